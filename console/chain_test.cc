@@ -1,0 +1,98 @@
+#include "console/chain.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "console/race_files.h"
+#include "console/scripted_frontend.h"
+
+namespace furlex {
+namespace {
+
+// Two small programs that count their runs in a file: only files pass.
+Ending Ping(Services& services) {
+  services.console.PrintAt(1, 1, "PING");
+  services.folder.Replace("LOG", "ping");
+  return Ending::HandOver("PONG");
+}
+Ending Pong(Services& services) {
+  // A fresh console: nothing PING drew is on it.
+  if (services.console.screen().Row(1).substr(0, 4) == "PING") return Ending::Error("leak");
+  return Ending::HandOver("OUTSIDE");
+}
+Ending Fails(Services& services) {
+  ReadDisplay(services.folder);
+  return Ending::Quit();
+}
+
+TEST(RunChain, HandsOverInsideTheTableAndStopsAtAnOutsideProgram) {
+  const ProgramTable table = {{"PING", Ping}, {"PONG", Pong}};
+  ScriptedFrontend frontend;
+  MemoryFolder folder;
+  const ChainEnd end = RunChain("PING", table, frontend, folder);
+  EXPECT_EQ(end.program, "PONG");
+  EXPECT_EQ(end.ending, Ending::HandOver("OUTSIDE"));
+  EXPECT_EQ(end.runs, 2);
+  EXPECT_EQ(folder.Get("LOG"), "ping");
+}
+
+TEST(RunChain, AServiceErrorEndsTheChainWithAReport) {
+  const ProgramTable table = {{"FAILS", Fails}};
+  ScriptedFrontend frontend;
+  MemoryFolder folder;
+  const ChainEnd end = RunChain("FAILS", table, frontend, folder);
+  EXPECT_EQ(end.program, "FAILS");
+  EXPECT_EQ(end.ending, Ending::Error("cannot open DISPLAY: no such file"));
+}
+
+class FindOutsideProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char templ[] = "/tmp/furlex-find-XXXXXX";
+    ASSERT_NE(::mkdtemp(templ), nullptr);
+    root_ = templ;
+    for (const char* dir : {"/own", "/path1", "/path2", "/standins"}) {
+      ::mkdir((root_ + dir).c_str(), 0755);
+    }
+  }
+  void TearDown() override { [[maybe_unused]] int rc = ::system(("rm -rf " + root_).c_str()); }
+  void Place(const std::string& dir, const std::string& name, mode_t mode = 0755) {
+    const std::string path = root_ + dir + "/" + name;
+    const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY, mode);
+    ::close(fd);
+    ::chmod(path.c_str(), mode);
+  }
+  std::optional<std::string> Find(const std::string& path_variable) {
+    return FindOutsideProgram("DARAVIVA", root_ + "/own", path_variable, root_ + "/standins");
+  }
+  std::string root_;
+};
+
+TEST_F(FindOutsideProgramTest, LooksBesideTheProgramThenOnPathThenAtTheStandIns) {
+  const std::string path = root_ + "/path1:" + root_ + "/path2";
+  EXPECT_EQ(Find(path), std::nullopt);
+  Place("/standins", "DARAVIVA");
+  EXPECT_EQ(Find(path), root_ + "/standins/DARAVIVA");
+  Place("/path2", "DARAVIVA");
+  EXPECT_EQ(Find(path), root_ + "/path2/DARAVIVA");
+  Place("/path1", "DARAVIVA", 0644);  // not executable: passed over
+  EXPECT_EQ(Find(path), root_ + "/path2/DARAVIVA");
+  Place("/own", "DARAVIVA");
+  EXPECT_EQ(Find(path), root_ + "/own/DARAVIVA");
+}
+
+TEST_F(FindOutsideProgramTest, NeverLooksInTheRaceFolderThroughARelativePathEntry) {
+  char cwd[4096];
+  ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(::chdir((root_ + "/path1").c_str()), 0);
+  Place("/path1", "DARAVIVA");
+  EXPECT_EQ(Find(".::path1"), std::nullopt);
+  ASSERT_EQ(::chdir(cwd), 0);
+}
+
+}  // namespace
+}  // namespace furlex

@@ -1,0 +1,74 @@
+// The line format shared by every data file.
+//
+// A write is one line: items separated by commas, ended by CR LF. A text is
+// written between double quotes, a double quote inside it doubled (""); a
+// number as its shortest plain decimal text.
+//
+// A read takes items one at a time, across line ends: a line end separates
+// items as a comma does, and blanks and line ends before an item are
+// skipped. A quoted text ends at its closing quote and may hold commas and
+// blanks; anything between the closing quote and the next separator is
+// dropped. An unquoted text runs to the next comma or line end, its leading
+// blanks dropped. CR LF, LF and CR alone all end a line.
+#ifndef FURLEX_CONSOLE_LINE_FORMAT_H_
+#define FURLEX_CONSOLE_LINE_FORMAT_H_
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace furlex {
+
+// One item of a data file: a text or a number.
+using Item = std::variant<std::string, float>;
+
+// The line (CR LF included) that one write of `items` produces.
+std::string EncodeLine(const std::vector<Item>& items);
+
+// A source of bytes read in order: a file, or a string in tests.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Up to `capacity` bytes into `buffer`; 0 at the end. May throw
+  // ServiceError when the underlying read fails.
+  virtual std::size_t Read(char* buffer, std::size_t capacity) = 0;
+};
+
+class StringSource : public ByteSource {
+ public:
+  explicit StringSource(std::string text) : text_(std::move(text)) {}
+  std::size_t Read(char* buffer, std::size_t capacity) override;
+
+ private:
+  std::string text_;
+  std::size_t position_ = 0;
+};
+
+// Splits a byte stream into items, holding one buffer of it at a time, so a
+// file of any size is read in constant memory.
+class ItemReader {
+ public:
+  explicit ItemReader(ByteSource& source);
+
+  // The next item's text into `text` (quotes removed, "" undoubled);
+  // false at the end of the data.
+  bool Next(std::string* text);
+
+ private:
+  int Peek();  // next byte, or -1 at the end
+  void Advance() { ++position_; }
+  void SkipToSeparator();
+
+  ByteSource& source_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t position_ = 0;
+  std::size_t size_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace furlex
+
+#endif  // FURLEX_CONSOLE_LINE_FORMAT_H_

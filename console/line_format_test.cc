@@ -1,0 +1,89 @@
+#include "console/line_format.h"
+
+#include <gtest/gtest.h>
+
+namespace furlex {
+namespace {
+
+std::vector<std::string> ReadAll(const std::string& data) {
+  StringSource source(data);
+  ItemReader reader(source);
+  std::vector<std::string> items;
+  std::string item;
+  while (reader.Next(&item)) items.push_back(item);
+  return items;
+}
+
+using Texts = std::vector<std::string>;
+
+TEST(EncodeLine, QuotesTextsAndEndsWithCrLf) {
+  EXPECT_EQ(EncodeLine({std::string("ALYSHEBA"), std::string(""), 1.542345f, -2.0f}),
+            "\"ALYSHEBA\",\"\",1.542345,-2\r\n");
+  EXPECT_EQ(EncodeLine({}), "\r\n");
+  EXPECT_EQ(EncodeLine({std::string("SAY \"HI\"")}), "\"SAY \"\"HI\"\"\"\r\n");
+}
+
+TEST(ItemReader, SplitsItemsAsTheLineFormatSays) {
+  static const struct {
+    const char* data;
+    Texts items;
+  } cases[] = {
+      {"", {}},
+      {"\r\n", {}},
+      {"\"A\",\"B\"\r\n", {"A", "B"}},
+      {"\"A, B C\",\"\"\r\n", {"A, B C", ""}},               // commas and blanks inside quotes
+      {"1,2\r\n3\r\n", {"1", "2", "3"}},                      // items across line ends
+      {"1,2\n3\r4", {"1", "2", "3", "4"}},                   // LF and CR alone end lines too
+      {"  ABC DEF  ,  12", {"ABC DEF  ", "12"}},             // unquoted: leading blanks dropped
+      {"A,,B", {"A", "", "B"}},                               // an empty item between commas
+      {"\"AB\"CD,E", {"AB", "E"}},                            // after the closing quote: dropped
+      {"\"SAY \"\"HI\"\"\",X", {"SAY \"HI\"", "X"}},         // doubled quotes
+      {"\"UNCLOSED, TO THE END", {"UNCLOSED, TO THE END"}},
+      {"\"A\"\r\n\r\n\"B\"\r\n", {"A", "B"}},                // empty lines make no items
+      {"\"A\r\nB\"", {"A\r\nB"}},                             // a line end inside quotes is text
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadAll(c.data), c.items) << c.data;
+}
+
+TEST(ItemReader, ReadsBackWhatEncodeLineWrote) {
+  const std::vector<std::string> texts = {"", "ALYSHEBA", "SUNDAY SILENCE", "A,B", " LEAD",
+                                          "TRAIL ",   "\"", "\"\"", "X\"Y,Z\"", "5/12/26"};
+  std::string data;
+  for (const std::string& text : texts) data += EncodeLine({text, 1.5f});
+  std::vector<std::string> expected;
+  for (const std::string& text : texts) {
+    expected.push_back(text);
+    expected.push_back("1.5");
+  }
+  EXPECT_EQ(ReadAll(data), expected);
+}
+
+// A source that hands out one byte at a time, so every item straddles a
+// buffer boundary somewhere.
+class TrickleSource : public ByteSource {
+ public:
+  explicit TrickleSource(std::string text) : text_(std::move(text)) {}
+  std::size_t Read(char* buffer, std::size_t capacity) override {
+    if (position_ == text_.size() || capacity == 0) return 0;
+    *buffer = text_[position_++];
+    return 1;
+  }
+
+ private:
+  std::string text_;
+  std::size_t position_ = 0;
+};
+
+TEST(ItemReader, DoesNotDependOnHowTheBytesArrive) {
+  const std::string data = "\"A \"\"Q\"\" B\",  7.5\r\n\"X\",\"\"\r\n";
+  TrickleSource source(data);
+  ItemReader reader(source);
+  Texts items;
+  std::string item;
+  while (reader.Next(&item)) items.push_back(item);
+  EXPECT_EQ(items, ReadAll(data));
+  EXPECT_EQ(items, (Texts{"A \"Q\" B", "7.5", "X", ""}));
+}
+
+}  // namespace
+}  // namespace furlex

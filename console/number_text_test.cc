@@ -1,0 +1,81 @@
+#include "console/number_text.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace furlex {
+namespace {
+
+TEST(TextToNumber, ReadsTheNumberATextBeginsWith) {
+  static const struct {
+    const char* text;
+    float value;
+  } cases[] = {
+      {"", 0.0f},         {"abc", 0.0f},      {"1.092", 1.092f},   {"  8.5", 8.5f},
+      {"-2", -2.0f},      {"+3", 3.0f},       {"126", 126.0f},     {".5", 0.5f},
+      {"5.", 5.0f},       {"8.50", 8.5f},     {"1e2", 100.0f},     {"2.5E-1", 0.25f},
+      {"1e", 1.0f},       {"1e+", 1.0f},      {"12abc", 12.0f},    {"3,5", 3.0f},
+      {"-", 0.0f},        {".", 0.0f},        {"-.", 0.0f},        {" - 1", 0.0f},
+      {"0x10", 0.0f},     {"inf", 0.0f},      {"nan", 0.0f},       {"1 2", 1.0f},
+      {"0.1", 0.1f},      {"1.542345", 1.542345f},                 {"\t1", 0.0f},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TextToNumber(c.text), c.value) << '"' << c.text << '"';
+  }
+}
+
+TEST(TextToNumber, RoundsCorrectlyAndOverflowsToInfinity) {
+  // 16777217 lies halfway between two floats: ties go to even.
+  EXPECT_EQ(TextToNumber("16777217"), 16777216.0f);
+  EXPECT_EQ(TextToNumber("16777219"), 16777220.0f);
+  EXPECT_EQ(TextToNumber("1e39"), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(TextToNumber("-1e39"), -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(TextToNumber("1e-50"), 0.0f);
+  EXPECT_EQ(TextToNumber("1e-40"), 1e-40f);  // a subnormal, not zero
+}
+
+TEST(WholeTextToNumber, WantsTheWholeTextToBeANumber) {
+  EXPECT_EQ(WholeTextToNumber(" 1.5 "), 1.5f);
+  EXPECT_EQ(WholeTextToNumber("-0.073"), -0.073f);
+  EXPECT_FALSE(WholeTextToNumber(""));
+  EXPECT_FALSE(WholeTextToNumber("   "));
+  EXPECT_FALSE(WholeTextToNumber("12abc"));
+  EXPECT_FALSE(WholeTextToNumber("ALYSHEBA"));
+}
+
+TEST(RoundToWhole, HalvesGoAwayFromZero) {
+  static const struct {
+    float value, rounded;
+  } cases[] = {{0.5f, 1.0f}, {1.5f, 2.0f}, {2.5f, 3.0f}, {-0.5f, -1.0f}, {-2.5f, -3.0f},
+               {2.49f, 2.0f}, {16.5f, 17.0f}, {0.0f, 0.0f}, {7.0f, 7.0f}};
+  for (const auto& c : cases) EXPECT_EQ(RoundToWhole(c.value), c.rounded) << c.value;
+}
+
+TEST(NumberToText, WritesTheShortestTextThatReadsBack) {
+  static const struct {
+    float value;
+    const char* text;
+  } cases[] = {{1.542345f, "1.542345"}, {-0.073f, "-0.073"}, {126.0f, "126"}, {0.0f, "0"},
+               {-0.0f, "0"},            {0.1f, "0.1"},       {-2.0f, "-2"},   {1e-5f, "0.00001"},
+               {0.0085f, "0.0085"}};
+  for (const auto& c : cases) EXPECT_EQ(NumberToText(c.value), c.text);
+}
+
+TEST(NumberToText, EveryTextReadsBackToItsFloat) {
+  // A walk over many magnitudes and bit patterns.
+  for (std::uint32_t bits = 0x00800000u; bits < 0x7f000000u; bits += 0x000f4243u) {
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    for (float v : {value, -value}) {
+      const std::string text = NumberToText(v);
+      EXPECT_EQ(WholeTextToNumber(text), v) << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace furlex

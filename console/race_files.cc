@@ -1,0 +1,70 @@
+#include "console/race_files.h"
+
+#include "console/number_text.h"
+#include "console/service_error.h"
+
+namespace furlex {
+
+ItemFile::ItemFile(RaceFolder& folder, std::string name, int expected_items)
+    : name_(std::move(name)),
+      source_(folder.OpenInput(name_)),
+      reader_(*source_),
+      expected_items_(expected_items) {}
+
+bool ItemFile::TryText(std::string* text) {
+  if (!reader_.Next(text)) return false;
+  ++items_read_;
+  return true;
+}
+
+std::string ItemFile::Text() {
+  std::string text;
+  if (!TryText(&text)) {
+    std::string message = "cannot read " + name_ + ": it ends after " + std::to_string(items_read_);
+    if (expected_items_ > 0) message += " of " + std::to_string(expected_items_);
+    message += items_read_ == 1 && expected_items_ == 0 ? " item" : " items";
+    throw ServiceError(message);
+  }
+  return text;
+}
+
+float ItemFile::Number() {
+  const std::string text = Text();
+  const auto value = WholeTextToNumber(text);
+  if (!value) {
+    throw ServiceError("cannot read " + name_ + ": item " + std::to_string(items_read_) +
+                       " is not a number");
+  }
+  return *value;
+}
+
+std::vector<std::string> ReadTexts(RaceFolder& folder, const std::string& name, int count) {
+  ItemFile file(folder, name, count);
+  std::vector<std::string> texts;
+  for (int i = 0; i < count; ++i) texts.push_back(file.Text());
+  return texts;
+}
+
+void WriteItems(RaceFolder& folder, const std::string& name, const std::vector<Item>& items) {
+  folder.Replace(name, EncodeLine(items));
+}
+
+RaceNames ReadNames(RaceFolder& folder) {
+  const std::vector<std::string> texts = ReadTexts(folder, "NAMES", kSlots + 2);
+  RaceNames names;
+  for (int i = 0; i < kSlots; ++i) names.names[i] = texts[i];
+  names.header.date = texts[kSlots];
+  names.header.trackRaceClass = texts[kSlots + 1];
+  return names;
+}
+
+std::vector<Item> NamesItems(const RaceNames& names) {
+  std::vector<Item> items(names.names.begin(), names.names.end());
+  items.emplace_back(names.header.date);
+  items.emplace_back(names.header.trackRaceClass);
+  return items;
+}
+
+std::string ReadDisplay(RaceFolder& folder) { return ReadTexts(folder, "DISPLAY", 1)[0]; }
+
+}  // namespace furlex

@@ -1,0 +1,70 @@
+// Race files: reading and writing the data files item by item, and the
+// files every program shares (DISPLAY, NAMES and the first form of DATA).
+#ifndef FURLEX_CONSOLE_RACE_FILES_H_
+#define FURLEX_CONSOLE_RACE_FILES_H_
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/line_format.h"
+#include "console/race_folder.h"
+
+namespace furlex {
+
+// One data file opened for reading. Every failure is a ServiceError naming
+// the file: "cannot read NAMES: it ends after 9 of 12 items",
+// "cannot read CHTPACE.DAT: item 3 is not a number".
+class ItemFile {
+ public:
+  // `expected_items`, when known, is named in the message of a short file.
+  ItemFile(RaceFolder& folder, std::string name, int expected_items = 0);
+
+  std::string Text();
+  float Number();
+  // The next item's text, or false at the end of the file.
+  bool TryText(std::string* text);
+  int items_read() const { return items_read_; }
+  const std::string& name() const { return name_; }
+
+ private:
+  std::string name_;
+  std::unique_ptr<ByteSource> source_;
+  ItemReader reader_;
+  int expected_items_;
+  int items_read_ = 0;
+};
+
+// Reads `count` texts from the start of `name`.
+std::vector<std::string> ReadTexts(RaceFolder& folder, const std::string& name, int count);
+
+// Replaces `name` with one line holding `items`.
+void WriteItems(RaceFolder& folder, const std::string& name, const std::vector<Item>& items);
+
+inline constexpr int kSlots = 10;
+inline constexpr int kPresetSlots = 5;
+
+// The race being handicapped, as typed at race setup.
+struct RaceHeader {
+  std::string date;
+  std::string trackRaceClass;
+};
+
+// NAMES: the ten slot names (index 0 is slot 1; empty = not in the race)
+// and the race header.
+struct RaceNames {
+  std::array<std::string, kSlots> names;
+  RaceHeader header;
+};
+
+RaceNames ReadNames(RaceFolder& folder);
+// The twelve texts of NAMES and of the first form of DATA, in file order.
+std::vector<Item> NamesItems(const RaceNames& names);
+
+// The one text of DISPLAY.
+std::string ReadDisplay(RaceFolder& folder);
+
+}  // namespace furlex
+
+#endif  // FURLEX_CONSOLE_RACE_FILES_H_

@@ -1,0 +1,80 @@
+#include "console/race_files.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "console/program.h"
+#include "console/service_error.h"
+
+namespace furlex {
+namespace {
+
+std::string ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const ServiceError& error) {
+    return error.what();
+  }
+  return "(no error)";
+}
+
+TEST(RaceFiles, NamesRoundTripWithBlanksCommasAndEmptySlots) {
+  MemoryFolder folder;
+  RaceNames race;
+  race.names = {"ALYSHEBA", "BET TWICE", "SHERLUCK", "EASY GOER", "SUNDAY SILENCE",
+                "MY, HORSE", "", " SPACED ", "", "SAY \"WHOA\""};
+  race.header = {"5/12/26", "AP/3/CLM 10,000"};
+  WriteItems(folder, "NAMES", NamesItems(race));
+  EXPECT_EQ(folder.Get("NAMES"),
+            "\"ALYSHEBA\",\"BET TWICE\",\"SHERLUCK\",\"EASY GOER\",\"SUNDAY SILENCE\","
+            "\"MY, HORSE\",\"\",\" SPACED \",\"\",\"SAY \"\"WHOA\"\"\",\"5/12/26\","
+            "\"AP/3/CLM 10,000\"\r\n");
+  const RaceNames back = ReadNames(folder);
+  EXPECT_EQ(back.names, race.names);
+  EXPECT_EQ(back.header.date, race.header.date);
+  EXPECT_EQ(back.header.trackRaceClass, race.header.trackRaceClass);
+}
+
+TEST(RaceFiles, FailuresNameTheFile) {
+  MemoryFolder folder;
+  EXPECT_EQ(ErrorOf([&] { ReadDisplay(folder); }), "cannot open DISPLAY: no such file");
+  folder.Put("NAMES", "\"A\",\"B\",\"C\",\"D\",\"E\",\"F\",\"G\",\"H\",\"I\"\r\n");
+  EXPECT_EQ(ErrorOf([&] { ReadNames(folder); }), "cannot read NAMES: it ends after 9 of 12 items");
+  folder.Put("CHART", "1,2,X3,4\r\n");
+  EXPECT_EQ(ErrorOf([&] {
+              ItemFile file(folder, "CHART");
+              for (int i = 0; i < 4; ++i) file.Number();
+            }),
+            "cannot read CHART: item 3 is not a number");
+  folder.Put("EMPTY", ",5");
+  EXPECT_EQ(ErrorOf([&] { ItemFile(folder, "EMPTY").Number(); }),
+            "cannot read EMPTY: item 1 is not a number");
+}
+
+TEST(RaceFiles, NumbersAndTextsMixAcrossLines) {
+  MemoryFolder folder;
+  folder.Put("AVERAGES.TXT", "\"RUN FAST\", 1.45\r\n\"ZZEND\",0\r\n");
+  ItemFile file(folder, "AVERAGES.TXT");
+  EXPECT_EQ(file.Text(), "RUN FAST");
+  EXPECT_EQ(file.Number(), 1.45f);
+  EXPECT_EQ(file.Text(), "ZZEND");
+  EXPECT_EQ(file.Number(), 0.0f);
+  std::string more;
+  EXPECT_FALSE(file.TryText(&more));
+}
+
+TEST(StartUpColours, FollowTheRuleOfEachProgram) {
+  static const struct {
+    const char* display;
+    bool only_one, all_but_two;
+  } cases[] = {{"1", true, true}, {"2", false, false}, {"", false, true},
+               {"0", false, true}, {"1 ", false, true}, {"12", false, true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(DisplayAsksForColour(c.display, ColourRule::kOnlyOne), c.only_one) << c.display;
+    EXPECT_EQ(DisplayAsksForColour(c.display, ColourRule::kAllButTwo), c.all_but_two) << c.display;
+  }
+}
+
+}  // namespace
+}  // namespace furlex
