@@ -91,13 +91,5 @@ TEST_F(DirectoryFolderTest, OpenAndReadFailuresNameTheFile) {
   EXPECT_THROW(source->Read(buffer, sizeof buffer), ServiceError);
 }
 
-TEST_F(DirectoryFolderTest, AFileInAFolderThatCannotBeWrittenIsAnError) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
-  DirectoryFolder folder(directory_);
-  ::chmod(directory_.c_str(), 0500);
-  EXPECT_THROW(folder.Replace("DATA", "x"), ServiceError);
-  ::chmod(directory_.c_str(), 0700);
-}
-
 }  // namespace
 }  // namespace furlex

@@ -1,0 +1,135 @@
+#include "pastperf/rating.h"
+
+#include "pastperf/tables.h"
+
+namespace furlex {
+namespace {
+
+// Weights of the last, second and third race from last.
+constexpr float kLastRaceWeight = 0.6f;
+constexpr float kEarlierRaceWeight = 0.2f;
+
+// A horse whose average figure plus this margin is within par is penalised.
+constexpr float kParMargin = 0.15f;
+constexpr float kParPenalty = 0.01f;
+
+// Added last to a user slot's rating (slots 6 to 10) so that equal horses
+// part, the lower slot ahead. Preset slots get none: their rating is
+// replaced by the preset before anything reads it.
+float TieBreakOf(int k) {
+  static constexpr float kTieBreaks[5] = {0.003f, 0.0035f, 0.004f, 0.0045f, 0.005f};
+  return k >= 6 && k <= 10 ? kTieBreaks[k - 6] : 0.0f;
+}
+
+struct Preset {
+  float rating;
+  float weightToday;
+  float stretchAverage;
+};
+
+constexpr Preset kPresets[kPresetSlots] = {{1.542345f, 126.0f, -2.0f},
+                                           {1.542507f, 126.0f, -2.0f},
+                                           {1.555234f, 126.0f, 1.0f},
+                                           {1.541344f, 126.0f, -2.0f},
+                                           {1.543333f, 126.0f, -1.0f}};
+
+}  // namespace
+
+void computeFigure(PastRace& race, float trackVariant) {
+  const float lengthsTime = (race.lengthsBehindFinish * 0.01f) / 5.0f;
+  const float stretchLoss = ((race.lengthsBehindFinish - race.lengthsBehindStretch) * 0.01f) / 5.0f;
+  const float weightFactor = 12.5f / race.weight;
+  const float post = postAdjustment(race.postPosition);
+  float figure = lengthsTime + race.winnerTime;
+  figure = figure + stretchLoss;
+  figure = figure + post;
+  figure = figure + weightFactor;
+  race.figure = figure - trackVariant;
+  race.stretchGain = race.lengthsBehindStretch - race.lengthsBehindFinish;
+}
+
+void rateSlot(int k, HorseSlot& slot, const PastRace& lastRace, const PastRace& race2,
+              const PastRace& race3, float parTime, float runningPenalty) {
+  slot.number = static_cast<float>(k);
+  slot.stretchAverage =
+      ((lastRace.stretchGain + race2.stretchGain) + race3.stretchGain) / 3.0f;
+  const float averageFigure = ((slot.figure1 + slot.figure2) + slot.figure3) / 3.0f;
+  if (averageFigure + kParMargin <= parTime) slot.parPenalty = kParPenalty;
+
+  float rating = (slot.figure1 + lastRace.distanceAdjustment) * kLastRaceWeight;
+  rating = rating + (slot.figure2 + race2.distanceAdjustment) * kEarlierRaceWeight;
+  rating = rating + (slot.figure3 + race3.distanceAdjustment) * kEarlierRaceWeight;
+  rating = rating + 12.5f / slot.weightToday;
+  rating = rating + slot.parPenalty;
+  rating = rating + runningPenalty;
+  slot.rating = rating + TieBreakOf(k);
+}
+
+void setPresetSlots(HorseSlots& slots) {
+  for (int i = 0; i < kPresetSlots; ++i) {
+    slots[i].rating = kPresets[i].rating;
+    slots[i].weightToday = kPresets[i].weightToday;
+    slots[i].number = static_cast<float>(i + 1);
+    slots[i].stretchAverage = kPresets[i].stretchAverage;
+  }
+}
+
+float ratingTotal(const HorseSlots& slots) {
+  float total = 0.0f;
+  for (const HorseSlot& slot : slots) total = total + slot.rating;
+  return total;
+}
+
+float computeFieldAverage(const HorseSlots& slots) {
+  // Slots before the first unrated one from slot 4 on; later ones do not
+  // count even when rated.
+  int counted = kSlots;
+  for (int j = 4; j <= kSlots; ++j) {
+    if (slots[j - 1].rating == 0.0f) {
+      counted = j - 1;
+      break;
+    }
+  }
+  float sum = 0.0f;
+  for (int i = 0; i < counted; ++i) sum = sum + slots[i].rating;
+  return sum / static_cast<float>(counted);
+}
+
+int bestRatedSlot(const HorseSlots& slots) {
+  // An unrated slot ranks as 9 + k, behind every rated horse; the value
+  // stays in the ranking and never becomes the slot's rating.
+  std::array<float, kSlots> ranking;
+  for (int k = 1; k <= kSlots; ++k) {
+    const float rating = slots[k - 1].rating;
+    ranking[k - 1] = rating == 0.0f ? static_cast<float>(9 + k) : rating;
+  }
+  std::array<float, kSlots> sorted = ranking;
+  for (int pass = 1; pass <= kSlots - 1; ++pass) {
+    for (int j = 1; j <= kSlots - pass; ++j) {
+      if (sorted[j - 1] >= sorted[j]) std::swap(sorted[j - 1], sorted[j]);
+    }
+  }
+  const float smallest = sorted[0];
+  int best = 0;
+  for (int k = 1; k <= kSlots; ++k) {
+    if (ranking[k - 1] == smallest) best = k;  // the highest slot of a tie
+  }
+  return best;
+}
+
+std::vector<Item> resultRecordItems(const HorseSlots& slots, const RaceHeader& header,
+                                    const std::string& raceDistanceText, float fieldAverage) {
+  std::vector<Item> items;
+  items.reserve(44);
+  items.emplace_back(fieldAverage);
+  for (const HorseSlot& slot : slots) items.emplace_back(slot.rating);
+  for (const HorseSlot& slot : slots) items.emplace_back(slot.name);
+  items.emplace_back(header.date);
+  items.emplace_back(header.trackRaceClass);
+  items.emplace_back(raceDistanceText);
+  for (const HorseSlot& slot : slots) items.emplace_back(slot.weightToday);
+  for (const HorseSlot& slot : slots) items.emplace_back(slot.number);
+  return items;
+}
+
+}  // namespace furlex

@@ -1,0 +1,50 @@
+// The tables of the rating: the track-variant table, the distance
+// categories, the par table, the two distance tables, the post-position
+// table and the running penalty. Pure functions of their inputs; every
+// constant is the float of its decimal text.
+#ifndef FURLEX_PASTPERF_TABLES_H_
+#define FURLEX_PASTPERF_TABLES_H_
+
+#include <array>
+#include <string>
+
+namespace furlex {
+
+inline constexpr int kTracks = 54;
+inline constexpr int kDistanceCategories = 9;
+
+// 54 tracks by nine distance categories. Variants are on the time scale
+// (0.01 per second); row i (from 0) is track i + 1.
+struct TrackVariantTable {
+  std::array<std::string, kTracks> abbreviations;
+  std::array<std::array<float, kDistanceCategories>, kTracks> variants;
+};
+
+// The table as the program carries it.
+TrackVariantTable loadTrackTable();
+
+// The distance category (1 to 9) of a past race's distance in furlongs.
+int distanceCategory(float distance);
+
+// The variant of the track key "AP" for a race of `distance` furlongs.
+float trackVariantFor(const TrackVariantTable& table, float distance);
+
+// Par time of today's distance (1.376 for a distance the table lacks).
+float parFor(float raceDistance);
+
+// Distance adjustment of the last race, and of the 2nd and 3rd races.
+float lastRaceAdjustment(float distance);
+float earlierRaceAdjustment(float distance);
+
+// The post-position table.
+float postAdjustment(float postPosition);
+
+// The running penalty of the points of call of the last race: n is the sum
+// ((finish + stretch) + 2nd call) + 3rd call rounded to a whole number
+// (halves away from zero); 0.0005 n for n from 0 to 16, 0.0085 from 17 on.
+float runningPenaltyFor(float lengthsBehindFinish, float lengthsBehindStretch, float secondCall,
+                        float thirdCall);
+
+}  // namespace furlex
+
+#endif  // FURLEX_PASTPERF_TABLES_H_
