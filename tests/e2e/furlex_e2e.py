@@ -90,6 +90,7 @@ class Terminal:
     def screen(self):
         text = self._tmux("capture-pane", "-p", "-t", "e2e")
         rows = text.split("\n")[:ROWS]
+        rows = [row[:COLUMNS] for row in rows]
         rows += [""] * (ROWS - len(rows))
         return [row.ljust(COLUMNS)[:COLUMNS] for row in rows]
 
@@ -152,6 +153,9 @@ class Terminal:
                 break
             i += 1
         return ";".join(x for x in (fg, bg) if x)
+
+    def resize(self, columns, rows):
+        self._tmux("resize-window", "-t", "e2e", "-x", str(columns), "-y", str(rows))
 
     # Typing.
     def type(self, text, enter=True):

@@ -45,6 +45,16 @@ class RacegateTest(unittest.TestCase):
         self.assertEqual(read_file(self.folder, "NAMES"), NAMES_LINE)
         self.assertEqual(read_file(self.folder, "DATA"), NAMES_LINE)
 
+    def test_a_small_window_asks_for_a_larger_one_until_resized(self):
+        with Terminal(program("RACEGATE"), self.folder) as t:
+            t.wait_text(20, 28, "HIT ANY KEY TO CONTINUE")
+            t.resize(70, 20)
+            t.wait_text(1, 1, "Please make this window at least 80 x 25.")
+            t.resize(100, 30)  # larger than needed: the screen at the top left
+            t.wait_text(20, 28, "HIT ANY KEY TO CONTINUE")
+            t.key("x")
+            t.wait_text(1, 5, "CAPS LOCK SHOULD BE ON!")
+
     def _stty_after(self, keys_before, send):
         """Runs RACEGATE, does `send` once the welcome screen is up, and
         returns what `stty -a` says of the terminal afterwards."""
