@@ -7,7 +7,7 @@
 namespace furlex {
 namespace {
 
-constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr std::size_t kBufferSize = std::size_t{64} * 1024;
 
 void AppendQuoted(std::string* line, const std::string& text) {
   line->push_back('"');
