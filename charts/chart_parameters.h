@@ -12,7 +12,7 @@ namespace furlex {
 enum class Chart { kPace, kLate, kGrade, kPurse, kRider, kPrior };
 
 inline constexpr std::array<Chart, 6> kAllCharts = {Chart::kPace,  Chart::kLate,  Chart::kGrade,
-                                                     Chart::kPurse, Chart::kRider, Chart::kPrior};
+                                                    Chart::kPurse, Chart::kRider, Chart::kPrior};
 
 // One text at its place on the screen (row, column from 1).
 struct PlacedText {
@@ -21,8 +21,10 @@ struct PlacedText {
   const char* text;
 };
 
-// A place on the screen.
-struct Place {
+// Where one of the two race header texts stands.
+struct HeaderPlace {
+  enum Text { kDate, kTrackRaceClass };
+  Text text;
   int row;
   int column;
 };
@@ -61,11 +63,10 @@ struct ChartParameters {
   PlacedText top_label;
   PlacedText bottom_label;
   int first_horse_row;
-  int axis_top_row;     // the "+" marks at column 15, both rows included
+  int axis_top_row;  // the "+" marks at column 15, both rows included
   int axis_bottom_row;
   int horizontal_axis_row;
-  Place date_at;
-  Place track_race_class_at;
+  std::array<HeaderPlace, 2> header;  // in drawing order, upper row first
   std::vector<PlacedText> not_rated;  // one or two lines
   ValueAdjustment adjustment;
 };
