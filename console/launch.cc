@@ -27,16 +27,26 @@ std::string OwnDirectory() {
 
 // Arguments: none runs the program; --help and --version answer and exit.
 // Returns the exit status when the program is not to run.
-std::optional<int> HandleArguments(const char* program, int argc, char** argv) {
+std::optional<int> HandleArguments(const char* program, LaunchKind kind, int argc, char** argv) {
   if (argc <= 1) return std::nullopt;
   const std::string argument = argv[1];
-  if (argc == 2 && argument == "--help") {
+  if (argc == 2 && argument == "--help" && kind == LaunchKind::kSystem) {
     std::printf(
         "Usage: %s\n"
         "%s is one of the ten programs of FURLEX, a handicapping aid for one\n"
         "thoroughbred race at a time. Run it with no arguments in a race folder\n"
         "(the files DISPLAY, NAMES, ... of one race); see furlex(7).\n",
         program, program);
+    return 0;
+  }
+  if (argc == 2 && argument == "--help") {
+    std::printf(
+        "Usage: %s\n"
+        "This %s is the stand-in that FURLEX ships for a program outside it.\n"
+        "A real %s placed beside the ten FURLEX programs, or on PATH, is\n"
+        "started instead of it. Run it with no arguments in a race folder;\n"
+        "see furlex(7).\n",
+        program, program, program);
     return 0;
   }
   if (argc == 2 && argument == "--version") {
@@ -49,8 +59,10 @@ std::optional<int> HandleArguments(const char* program, int argc, char** argv) {
 
 }  // namespace
 
-int Launch(const char* program, const ProgramTable& table, int argc, char** argv) {
-  if (const std::optional<int> status = HandleArguments(program, argc, argv)) return *status;
+int Launch(const char* program, const ProgramTable& table, int argc, char** argv, LaunchKind kind) {
+  if (const std::optional<int> status = HandleArguments(program, kind, argc, argv)) {
+    return *status;
+  }
   TerminalFrontend::InstallSignalRestore();
   TerminalFrontend terminal(STDIN_FILENO, STDOUT_FILENO);
   DirectoryFolder folder;
@@ -69,8 +81,14 @@ int Launch(const char* program, const ProgramTable& table, int argc, char** argv
   const std::string& target = end.ending.detail;
   const std::string own = OwnDirectory();
   const char* path = std::getenv("PATH");
-  const std::optional<std::string> found = FindOutsideProgram(
-      target, own, path ? path : "", own.empty() ? "" : own + "/../libexec/furlex");
+  std::optional<std::string> found;
+  if (kind == LaunchKind::kSystem) {
+    found = FindOutsideProgram(target, own, path ? path : "",
+                               own.empty() ? "" : own + "/../libexec/furlex");
+  } else {
+    found =
+        FindOutsideProgram(target, own.empty() ? "" : own + "/../../bin", path ? path : "", own);
+  }
   terminal.Restore(TerminalFrontend::Leave::kKeepScreen);
   if (!found) {
     std::fprintf(stderr, "%s: cannot start %s: not found\n", end.program.c_str(), target.c_str());

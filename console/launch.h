@@ -11,7 +11,21 @@
 
 namespace furlex {
 
-int Launch(const char* program, const ProgramTable& table, int argc, char** argv);
+// What a binary is, for its --help text and for where a hand-over out of
+// its table looks for the program to start.
+enum class LaunchKind {
+  // One of the ten programs, in bin/: its own directory, then PATH, then
+  // the stand-ins in <own>/../libexec/furlex.
+  kSystem,
+  // A stand-in for a program outside the system, in libexec/furlex/: the
+  // ten programs' directory <own>/../../bin first (a real outside program
+  // may stand beside them), then PATH, then its own directory. So a real
+  // program of the name is always started before a stand-in.
+  kStandIn,
+};
+
+int Launch(const char* program, const ProgramTable& table, int argc, char** argv,
+           LaunchKind kind = LaunchKind::kSystem);
 
 }  // namespace furlex
 
