@@ -1,0 +1,136 @@
+#include "pastperf/answer_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "pastperf/pastperf_test_support.h"
+
+namespace furlex {
+namespace {
+
+using pastperf_testing::ScreensAskingAt;
+using pastperf_testing::TextAt;
+using pastperf_testing::TypeAll;
+
+constexpr float kRejected = -12345;
+
+TEST(ApplyRule, AcceptsAndRejectsAsEachRuleSays) {
+  static const struct {
+    AnswerRule rule;
+    const char* answer;
+    float value;  // kRejected: asked again
+  } cases[] = {
+      {AnswerRule::kTime, "1.092", 1.092f},
+      {AnswerRule::kTime, "3", 3},
+      {AnswerRule::kTime, "3.01", kRejected},
+      {AnswerRule::kTime, "4", kRejected},
+      {AnswerRule::kTime, "0", kRejected},
+      {AnswerRule::kTime, "", kRejected},
+      {AnswerRule::kTime, "ABC", kRejected},  // no number: 0
+      {AnswerRule::kTime, "-2", 1},           // below 1 becomes 1
+      {AnswerRule::kTime, "0.5", 1},
+      {AnswerRule::kTime, "1e40", kRejected},  // an infinity is above 3
+      {AnswerRule::kTime, "-1e40", 1},
+      {AnswerRule::kPost, "0", kRejected},
+      {AnswerRule::kPost, "-1", kRejected},
+      {AnswerRule::kPost, "", kRejected},
+      {AnswerRule::kPost, "1", 1},
+      {AnswerRule::kPost, "15", 15},
+      {AnswerRule::kPost, "1.5", 1.5f},
+      {AnswerRule::kPost, "3RD", 3},  // the number the text begins with
+      {AnswerRule::kDistance, "14", 14},
+      {AnswerRule::kDistance, "14.5", kRejected},
+      {AnswerRule::kDistance, "0.5", kRejected},
+      {AnswerRule::kDistance, "1", 1},
+      {AnswerRule::kDistance, "6.5", 6.5f},
+      {AnswerRule::kDistance, "", kRejected},
+      {AnswerRule::kWeight, "99.9", kRejected},
+      {AnswerRule::kWeight, "141", kRejected},
+      {AnswerRule::kWeight, "140.01", kRejected},
+      {AnswerRule::kWeight, "100", 100},
+      {AnswerRule::kWeight, "140", 140},
+      {AnswerRule::kWeight, "", kRejected},
+      {AnswerRule::kCall, "0", 0},
+      {AnswerRule::kCall, "00", kRejected},
+      {AnswerRule::kCall, "0.0", kRejected},
+      {AnswerRule::kCall, " 0", kRejected},
+      {AnswerRule::kCall, "0.5", kRejected},
+      {AnswerRule::kCall, "0.99", kRejected},
+      {AnswerRule::kCall, "1", 1},
+      {AnswerRule::kCall, "50", 50},
+      {AnswerRule::kCall, "50.5", kRejected},
+      {AnswerRule::kCall, "", kRejected},
+      {AnswerRule::kCall, "ABC", kRejected},
+      {AnswerRule::kLengths, "", kRejected},
+      {AnswerRule::kLengths, "ABC", 0},
+      {AnswerRule::kLengths, "-3", -3},
+      {AnswerRule::kLengths, "2.5", 2.5f},
+      {AnswerRule::kLengths, "1000", 1000},
+      {AnswerRule::kLengths, "-1000", -1000},
+      {AnswerRule::kLengths, "1000.5", kRejected},  // no race is lost by that much
+      {AnswerRule::kLengths, "1e40", kRejected},    // would be an infinity
+      {AnswerRule::kLengths, "-1e40", kRejected},
+  };
+  for (const auto& c : cases) {
+    const std::optional<float> value = ApplyRule(c.rule, c.answer);
+    SCOPED_TRACE(std::string("rule ") + std::to_string(static_cast<int>(c.rule)) + ", answer \"" +
+                 c.answer + "\"");
+    if (c.value == kRejected) {
+      EXPECT_FALSE(value.has_value());
+    } else {
+      ASSERT_TRUE(value.has_value());
+      EXPECT_EQ(*value, c.value);
+    }
+  }
+}
+
+TEST(AskByRule, AsksAgainInPlaceWithoutClearingOrMessage) {
+  ScriptedFrontend keys;
+  TypeAll(keys, {"4", "ABCDEF", "", "1.5"});
+  Console console(keys);
+  console.PrintAt(4, 9, "   Winner Speed");
+  EXPECT_EQ(AskByRule(console, 5, 12, "", AskForm::kQuestion, AnswerRule::kTime), 1.5f);
+  EXPECT_EQ(ScreensAskingAt(keys, 5, 14).size(), 4u);
+  // The rejected "ABCDEF" was typed over, not cleared; nothing else shows.
+  EXPECT_EQ(console.screen().ToString(),
+            "\n\n\n"
+            "           Winner Speed\n"
+            "           ? 1.5DEF\n" +
+                std::string(20, '\n'));
+}
+
+TEST(AskByRule, PlainFormShowsThePromptAgainEachTime) {
+  ScriptedFrontend keys;
+  TypeAll(keys, {"99", "120"});
+  Console console(keys);
+  EXPECT_EQ(AskByRule(console, 1, 55, "Weight this race ", AskForm::kPlain, AnswerRule::kWeight),
+            120);
+  const std::vector<Screen> asking = ScreensAskingAt(keys, 1, 72);
+  ASSERT_EQ(asking.size(), 2u);
+  EXPECT_EQ(TextAt(asking[1], 1, 55, 20), "Weight this race 99 ");
+  EXPECT_EQ(TextAt(console.screen(), 1, 55, 20), "Weight this race 120");
+}
+
+TEST(AskYesOrNo, OnlyCapitalYOrNEndsTheQuestion) {
+  static const struct {
+    std::initializer_list<std::string_view> answers;
+    bool yes;
+  } cases[] = {
+      {{"Y"}, true},
+      {{"N"}, false},
+      {{"y", "n", "", "YES", " Y", "N"}, false},
+      {{"no", "Y"}, true},
+  };
+  for (const auto& c : cases) {
+    ScriptedFrontend keys;
+    TypeAll(keys, c.answers);
+    Console console(keys);
+    EXPECT_EQ(AskYesOrNo(console, 15, 2, "DATA FOR 2ND RACE CORRECT (Y/N)"), c.yes);
+    EXPECT_EQ(keys.keys_left(), 0u);
+    EXPECT_EQ(ScreensAskingAt(keys, 15, 35).size(), c.answers.size());
+    EXPECT_EQ(TextAt(console.screen(), 15, 2, 34),
+              "DATA FOR 2ND RACE CORRECT (Y/N)? " + std::string(c.yes ? "Y" : "N"));
+  }
+}
+
+}  // namespace
+}  // namespace furlex

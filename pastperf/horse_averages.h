@@ -1,0 +1,67 @@
+// HorseAverages: the horse database AVERAGES.TXT, and what its lookup
+// remembers from horse to horse for the whole run of the program.
+//
+// AVERAGES.TXT is a sequence of records of two items, a horse's name and
+// its value (on the scale of a race's figure), closed by the end record
+// "ZZEND", which carries a value too. Names are compared exactly, letter
+// case included; of two records with one name the first counts.
+//
+// Every lookup opens the file afresh and reads it as a stream from its
+// first record, in constant memory whatever its size, and stops at the
+// first record bearing the name or at the end record. Before every read,
+// the first one included, it compares the name with the remembered name
+// (that of the record read last, by this lookup or an earlier one), so the
+// horse at which the previous lookup stopped is found again without
+// reading, with the value it left.
+//
+// The file must be whole: a missing file, one that ends before its end
+// record, or a value that is no number ends the program with an error
+// report naming AVERAGES.TXT (a ServiceError).
+#ifndef FURLEX_PASTPERF_HORSE_AVERAGES_H_
+#define FURLEX_PASTPERF_HORSE_AVERAGES_H_
+
+#include <string>
+
+#include "console/console.h"
+#include "console/race_folder.h"
+#include "pastperf/rating.h"
+
+namespace furlex {
+
+// What a lookup settled about the 2nd and 3rd races of a horse.
+enum class EarlierRaces {
+  kFromDatabase,  // found: both take the database value; nothing is asked
+  kToBeEntered,   // not found, and the user answered "Y": they are entered
+  kDeclined,      // not found, and any answer but "Y": not entered
+};
+
+class HorseAverages {
+ public:
+  static constexpr const char* kFileName = "AVERAGES.TXT";
+  static constexpr const char* kEndName = "ZZEND";
+
+  explicit HorseAverages(RaceFolder& folder) : folder_(folder) {}
+
+  // Searches AVERAGES.TXT for `name`; true when found. The value of every
+  // record read goes into *value, which thus also holds the value of the
+  // remembered record (a find without a read leaves it as it is).
+  bool Search(const std::string& name, float* value);
+
+  // The lookup of the entry: the search into race2.figure, then
+  // race3.figure takes the same value. When the horse is not found, asks
+  // "NO DATA IN DATABASE FOR THIS HORSE. ENTER DATA FOR 2nd & 3rd LAST
+  // RACE?" on row 8 and keeps the answer as databaseAnswer.
+  EarlierRaces LookUp(Console& console, const std::string& name, PastRace& race2, PastRace& race3);
+
+  const std::string& rememberedName() const { return rememberedName_; }
+  const std::string& databaseAnswer() const { return databaseAnswer_; }
+
+ private:
+  RaceFolder& folder_;
+  std::string rememberedName_;
+  std::string databaseAnswer_;
+};
+
+}  // namespace furlex
+
+#endif  // FURLEX_PASTPERF_HORSE_AVERAGES_H_

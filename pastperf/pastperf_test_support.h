@@ -1,0 +1,119 @@
+// Test helpers for PASTPERF: the race files a test starts from, answers
+// typed in a row, the screens shown while an answer was asked, and result
+// files compared item by item.
+#ifndef FURLEX_PASTPERF_PASTPERF_TEST_SUPPORT_H_
+#define FURLEX_PASTPERF_PASTPERF_TEST_SUPPORT_H_
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/line_format.h"
+#include "console/number_text.h"
+#include "console/program_run.h"
+#include "console/race_files.h"
+
+namespace furlex::pastperf_testing {
+
+using UserNames = std::array<std::string, kSlots - kPresetSlots>;
+
+inline RaceNames MakeRaceNames(const UserNames& user) {
+  RaceNames race;
+  race.names = {"ALYSHEBA", "BET TWICE", "SHERLUCK", "EASY GOER", "SUNDAY SILENCE"};
+  for (int i = 0; i < kSlots - kPresetSlots; ++i) race.names[kPresetSlots + i] = user[i];
+  race.header = {"5/12/26", "AP/3/ALW"};
+  return race;
+}
+
+// A folder as RACEGATE leaves it, with the user's horses `user` in slots 6
+// to 10, and AVERAGES.TXT holding `averages`.
+inline void PutRace(MemoryFolder& folder, const UserNames& user,
+                    const std::string& averages = "\"ZZEND\",1.3\r\n") {
+  const std::string line = EncodeLine(NamesItems(MakeRaceNames(user)));
+  folder.Put("NAMES", line);
+  folder.Put("DATA", line);
+  folder.Put("AVERAGES.TXT", averages);
+}
+
+inline void TypeAll(ScriptedFrontend& keys, std::initializer_list<std::string_view> answers) {
+  for (std::string_view answer : answers) keys.Type(answer);
+}
+
+// The screens shown when an answer was about to be typed at row, column
+// (the cursor there, shown), oldest first.
+inline std::vector<Screen> ScreensAskingAt(const ScriptedFrontend& keys, int row, int column) {
+  std::vector<Screen> screens;
+  for (const Screen& screen : keys.shown()) {
+    if (screen.cursor_visible() && screen.cursor_row() == row && screen.cursor_column() == column) {
+      screens.push_back(screen);
+    }
+  }
+  return screens;
+}
+
+// A text placed at row, column of an expected screen.
+struct Placed {
+  int row;
+  int column;
+  std::string text;
+};
+
+// The screen text (as Screen::ToString gives it) of a screen holding the
+// placed texts, later ones over earlier ones.
+inline std::string ScreenOf(std::initializer_list<Placed> placed) {
+  std::array<std::string, Screen::kRows> rows;
+  rows.fill(std::string(Screen::kColumns, ' '));
+  for (const Placed& p : placed) rows[p.row - 1].replace(p.column - 1, p.text.size(), p.text);
+  std::string text;
+  for (std::string& row : rows) {
+    row.erase(row.find_last_not_of(' ') + 1);
+    text += row + "\n";
+  }
+  return text;
+}
+
+// Row `row` of `screen` from `column` on, `length` characters.
+inline std::string TextAt(const Screen& screen, int row, int column, int length) {
+  return screen.Row(row).substr(column - 1, length);
+}
+
+inline std::vector<std::string> ItemsOf(const std::string& content) {
+  StringSource source(content);
+  ItemReader reader(source);
+  std::vector<std::string> items;
+  std::string item;
+  while (reader.Next(&item)) items.push_back(item);
+  return items;
+}
+
+// A file written by one write of `expected`: one line, each number item
+// reading back as the very float expected, each text as written.
+inline void ExpectFileHolds(const MemoryFolder& folder, const std::string& name,
+                            const std::vector<Item>& expected) {
+  SCOPED_TRACE(name);
+  ASSERT_TRUE(folder.Has(name));
+  const std::string& content = folder.Get(name);
+  ASSERT_GE(content.size(), 2u);
+  EXPECT_EQ(content.find("\r\n"), content.size() - 2) << "one line, ended by CR LF";
+  const std::vector<std::string> items = ItemsOf(content);
+  ASSERT_EQ(items.size(), expected.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (const auto* text = std::get_if<std::string>(&expected[i])) {
+      EXPECT_EQ(items[i], *text) << "item " << i + 1;
+      EXPECT_NE(content.find("\"" + *text + "\""), std::string::npos)
+          << "item " << i + 1 << " is a quoted text";
+    } else {
+      const std::optional<float> value = WholeTextToNumber(items[i]);
+      ASSERT_TRUE(value.has_value()) << "item " << i + 1 << ": " << items[i];
+      EXPECT_EQ(*value, std::get<float>(expected[i])) << "item " << i + 1 << ": " << items[i];
+    }
+  }
+}
+
+}  // namespace furlex::pastperf_testing
+
+#endif  // FURLEX_PASTPERF_PASTPERF_TEST_SUPPORT_H_
