@@ -1,5 +1,8 @@
 #include "pastperf/rating.h"
 
+#include <array>
+#include <utility>
+
 #include "pastperf/tables.h"
 
 namespace furlex {
@@ -51,8 +54,7 @@ void computeFigure(PastRace& race, float trackVariant) {
 void rateSlot(int k, HorseSlot& slot, const PastRace& lastRace, const PastRace& race2,
               const PastRace& race3, float parTime, float runningPenalty) {
   slot.number = static_cast<float>(k);
-  slot.stretchAverage =
-      ((lastRace.stretchGain + race2.stretchGain) + race3.stretchGain) / 3.0f;
+  slot.stretchAverage = ((lastRace.stretchGain + race2.stretchGain) + race3.stretchGain) / 3.0f;
   const float averageFigure = ((slot.figure1 + slot.figure2) + slot.figure3) / 3.0f;
   if (averageFigure + kParMargin <= parTime) slot.parPenalty = kParPenalty;
 

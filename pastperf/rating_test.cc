@@ -1,0 +1,409 @@
+#include "pastperf/rating.h"
+
+#include <gtest/gtest.h>
+
+#include "pastperf/tables.h"
+
+namespace furlex {
+namespace {
+
+PastRace Race(float winnerTime, float postPosition, float distance, float weight,
+              float lengthsBehindStretch, float lengthsBehindFinish) {
+  PastRace race;
+  race.winnerTime = winnerTime;
+  race.postPosition = postPosition;
+  race.distance = distance;
+  race.weight = weight;
+  race.lengthsBehindStretch = lengthsBehindStretch;
+  race.lengthsBehindFinish = lengthsBehindFinish;
+  return race;
+}
+
+// A horse whose three races are copies of one race with this figure.
+void GiveFigures(HorseSlot& slot, float figure, PastRace& race) {
+  slot.figure1 = slot.figure2 = slot.figure3 = figure;
+  race.figure = figure;
+}
+
+TEST(Figure, OfOnePastRace) {
+  static const struct {
+    const char* what;
+    PastRace race;
+    float variant;
+    float figure;  // worked step by step in single precision
+    float stretchGain;
+  } cases[] = {
+      // lengthsTime 0.006, stretchLoss 0.004, post -0.0005, weight 0.1
+      {"finish 3, stretch 1", Race(1.0f, 1, 8, 125, 1, 3), 0, 1.1095f, -2},
+      // closing from 4 behind to 1: stretchLoss is -0.006, the lengthsTime of 3 lengths
+      {"finish 1, stretch 4", Race(1.0f, 1, 8, 125, 4, 1), 0, 1.0955f, 3},
+      {"post 12", Race(1.0f, 12, 8, 125, 0, 0), 0, 1.095f, 0},
+      {"post 2.5", Race(1.0f, 2.5f, 8, 125, 0, 0), 0, 3.6f, 0},
+      // 1.376 + 0.004 + 0 - 0.002 + 12.5 / 118 - 0.008
+      {"variant", Race(1.376f, 4, 7, 118, 2, 2), 0.008f, 1.4759322f, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PastRace race = c.race;
+    computeFigure(race, c.variant);
+    EXPECT_EQ(race.figure, c.figure);
+    EXPECT_EQ(race.stretchGain, c.stretchGain);
+  }
+}
+
+// One whole horse: the last race at 8.5 furlongs from post 3, the 2nd at
+// 6.5 from post 7, the 3rd at 7 from post 11, with these winner times and
+// weights.
+struct WholeHorse {
+  WholeHorse(float winnerTime1, float weight1, float winnerTime2, float weight2, float winnerTime3,
+             float weight3, float weightToday, float todaysDistance)
+      : lastRace(Race(winnerTime1, 3, 8.5f, weight1, 4, 2.5f)),
+        race2(Race(winnerTime2, 7, 6.5f, weight2, 7, 5)),
+        race3(Race(winnerTime3, 11, 7, weight3, 1, 0)),
+        weightToday(weightToday),
+        parTime(parFor(todaysDistance)) {}
+
+  PastRace lastRace;
+  PastRace race2;
+  PastRace race3;
+  float weightToday;
+  float parTime;
+  // Finish 2.5, stretch 4, 2nd call 2, 3rd call 3: 11.5 rounds to 12.
+  float runningPenalty = runningPenaltyFor(2.5f, 4, 2, 3);
+
+  HorseSlot Rate(int k) {
+    const TrackVariantTable table = loadTrackTable();
+    for (PastRace* race : {&lastRace, &race2, &race3}) {
+      computeFigure(*race, trackVariantFor(table, race->distance));
+    }
+    lastRace.distanceAdjustment = lastRaceAdjustment(lastRace.distance);
+    race2.distanceAdjustment = earlierRaceAdjustment(race2.distance);
+    race3.distanceAdjustment = earlierRaceAdjustment(race3.distance);
+    HorseSlot slot;
+    slot.name = "NATIVE DANCER";
+    slot.weightToday = weightToday;
+    slot.figure1 = lastRace.figure;
+    slot.figure2 = race2.figure;
+    slot.figure3 = race3.figure;
+    rateSlot(k, slot, lastRace, race2, race3, parTime, runningPenalty);
+    return slot;
+  }
+};
+
+// Today at 8.5 furlongs, par 1.408.
+WholeHorse HorseA() {
+  return WholeHorse(1.332f, 122, 1.224f, 120, 1.218f, 122, 125, 8.5f);
+}
+
+TEST(Rating, WholeHorseWorkedStepByStepInSinglePrecision) {
+  WholeHorse horse = HorseA();
+  const HorseSlot slot = horse.Rate(7);
+
+  // Last race: 8.5 furlongs is category 6, whose AP variant is 0.
+  const float lengthsTime1 = (2.5f * 0.01f) / 5.0f;
+  const float stretchLoss1 = ((2.5f - 4.0f) * 0.01f) / 5.0f;
+  const float weightFactor1 = 12.5f / 122.0f;
+  float figure1 = lengthsTime1 + 1.332f;
+  figure1 = figure1 + stretchLoss1;
+  figure1 = figure1 + -0.0015f;
+  figure1 = figure1 + weightFactor1;
+  figure1 = figure1 - 0.0f;
+  // 2nd race: 6.5 furlongs, category 3, variant 0.014.
+  const float lengthsTime2 = (5.0f * 0.01f) / 5.0f;
+  const float stretchLoss2 = ((5.0f - 7.0f) * 0.01f) / 5.0f;
+  const float weightFactor2 = 12.5f / 120.0f;
+  float figure2 = lengthsTime2 + 1.224f;
+  figure2 = figure2 + stretchLoss2;
+  figure2 = figure2 + -0.0035f;
+  figure2 = figure2 + weightFactor2;
+  figure2 = figure2 - 0.014f;
+  // 3rd race: 7 furlongs, category 4, variant 0.008; post 11 is above 10.
+  const float lengthsTime3 = (0.0f * 0.01f) / 5.0f;
+  const float stretchLoss3 = ((0.0f - 1.0f) * 0.01f) / 5.0f;
+  const float weightFactor3 = 12.5f / 122.0f;
+  float figure3 = lengthsTime3 + 1.218f;
+  figure3 = figure3 + stretchLoss3;
+  figure3 = figure3 + -0.005f;
+  figure3 = figure3 + weightFactor3;
+  figure3 = figure3 - 0.008f;
+  EXPECT_EQ(slot.figure1, figure1);
+  EXPECT_EQ(horse.race2.figure, figure2);
+  EXPECT_EQ(horse.race3.figure, figure3);
+
+  const float averageFigure = ((figure1 + figure2) + figure3) / 3.0f;
+  const float parPenalty = averageFigure + 0.15f <= 1.408f ? 0.01f : 0.0f;
+  float rating = (figure1 + -0.073f) * 0.6f;
+  rating = rating + (figure2 + 0.262f) * 0.2f;
+  rating = rating + (figure3 + 0.116f) * 0.2f;
+  rating = rating + 12.5f / 125.0f;
+  rating = rating + parPenalty;
+  rating = rating + 0.006f;
+  rating = rating + 0.0035f;
+
+  EXPECT_EQ(slot.rating, rating);
+  EXPECT_EQ(slot.parPenalty, 0.0f);  // average 1.352 + 0.15 is above par 1.408
+  EXPECT_EQ(slot.number, 7.0f);
+  // Stretch gains 1.5, 2 and 1 lengths.
+  EXPECT_EQ(slot.stretchAverage, ((1.5f + 2.0f) + 1.0f) / 3.0f);
+  EXPECT_EQ(slot.stretchAverage, 1.5f);
+}
+
+TEST(Rating, WholeHorsesToTheLastBit) {
+  // Worked by hand in single precision. Summing in double, with a double
+  // 0.6 and 0.2, or in another order each give another last bit.
+  static const struct {
+    const char* what;
+    WholeHorse horse;
+    int k;
+    float figure1, figure2, figure3;
+    float parPenalty;
+    float rating;
+  } cases[] = {
+      {"slot 7", HorseA(), 7, 1.4349589f, 1.3166666f, 1.3054591f, 0.0f, 1.5267007f},
+      // Today at 9 furlongs, par 1.484: the average 1.321515 is within par.
+      {"slot 6, par penalty", WholeHorse(1.33f, 120, 1.1f, 113, 1.238f, 116, 123, 9), 6, 1.4346666f,
+       1.1991194f, 1.3307587f, 0.01f, 1.5192019f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WholeHorse horse = c.horse;
+    const HorseSlot slot = horse.Rate(c.k);
+    EXPECT_EQ(slot.figure1, c.figure1);
+    EXPECT_EQ(slot.figure2, c.figure2);
+    EXPECT_EQ(slot.figure3, c.figure3);
+    EXPECT_EQ(slot.parPenalty, c.parPenalty);
+    EXPECT_EQ(slot.rating, c.rating);
+  }
+}
+
+TEST(Rating, ParPenaltyAtParAndSticking) {
+  static const struct {
+    const char* what;
+    float parTime;
+    float figure;
+    float parPenalty;
+  } cases[] = {
+      {"figures 1.2 at 8 furlongs: 1.35 is within 1.376", 1.376f, 1.2f, 0.01f},
+      {"average + 0.15 exactly par", 1.376f, 1.22600007f, 0.01f},
+      {"one step above par", 1.376f, 1.22600019f, 0.0f},
+      {"figures 1.3", 1.376f, 1.3f, 0.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HorseSlot slot;
+    slot.weightToday = 126;
+    PastRace race;
+    GiveFigures(slot, c.figure, race);
+    rateSlot(6, slot, race, race, race, c.parTime, 0);
+    EXPECT_EQ(slot.parPenalty, c.parPenalty);
+  }
+
+  // The same horse entered again with figures of 1.3 keeps its penalty.
+  HorseSlot slot;
+  slot.weightToday = 126;
+  PastRace race;
+  GiveFigures(slot, 1.2f, race);
+  rateSlot(8, slot, race, race, race, 1.376f, 0);
+  GiveFigures(slot, 1.3f, race);
+  rateSlot(8, slot, race, race, race, 1.376f, 0);
+  EXPECT_EQ(slot.parPenalty, 0.01f);
+  float rating = (1.3f + 0.0f) * 0.6f;
+  rating = rating + (1.3f + 0.0f) * 0.2f;
+  rating = rating + (1.3f + 0.0f) * 0.2f;
+  rating = rating + 12.5f / 126.0f;
+  rating = rating + 0.01f;
+  rating = rating + 0.0f;
+  rating = rating + 0.004f;
+  EXPECT_EQ(slot.rating, rating);
+}
+
+TEST(Rating, TieBreakPartsEqualHorsesLowerSlotAhead) {
+  WholeHorse six = HorseA();
+  WholeHorse nine = HorseA();
+  const HorseSlot slot6 = six.Rate(6);
+  const HorseSlot slot9 = nine.Rate(9);
+  EXPECT_LT(slot6.rating, slot9.rating);
+  EXPECT_NEAR(slot9.rating - slot6.rating, 0.0015f, 1e-6f);
+
+  static const struct {
+    int k;
+    float tieBreak;
+  } cases[] = {{1, 0.0f},    {3, 0.0f},   {5, 0.0f},    {6, 0.003f},
+               {7, 0.0035f}, {8, 0.004f}, {9, 0.0045f}, {10, 0.005f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.k);
+    HorseSlot slot;
+    slot.weightToday = 125;
+    PastRace race;
+    GiveFigures(slot, 1.5f, race);
+    rateSlot(c.k, slot, race, race, race, 1.376f, 0);
+    // 1.5 * 0.6 + 1.5 * 0.2 + 1.5 * 0.2 + 0.1, then the tie-break
+    float sum = 1.5f * 0.6f;
+    sum = sum + 1.5f * 0.2f;
+    sum = sum + 1.5f * 0.2f;
+    sum = sum + 12.5f / 125.0f;
+    sum = sum + 0.0f;
+    sum = sum + 0.0f;
+    EXPECT_EQ(slot.rating, sum + c.tieBreak);
+    EXPECT_EQ(slot.number, static_cast<float>(c.k));
+  }
+}
+
+TEST(Rating, PresetSlotsWhateverTheyHeld) {
+  HorseSlots slots;
+  for (int i = 0; i < kSlots; ++i) {
+    slots[i].name = "HORSE " + std::to_string(i + 1);
+    slots[i].rating = 9;
+    slots[i].weightToday = 111;
+    slots[i].number = 99;
+    slots[i].stretchAverage = 7;
+    slots[i].figure1 = 1.1f;
+    slots[i].parPenalty = 0.01f;
+  }
+  setPresetSlots(slots);
+  static const struct {
+    float rating, weightToday, number, stretchAverage;
+  } presets[] = {{1.542345f, 126, 1, -2},
+                 {1.542507f, 126, 2, -2},
+                 {1.555234f, 126, 3, 1},
+                 {1.541344f, 126, 4, -2},
+                 {1.543333f, 126, 5, -1}};
+  for (int i = 0; i < kSlots; ++i) {
+    SCOPED_TRACE(i + 1);
+    const HorseSlot& slot = slots[i];
+    if (i < kPresetSlots) {
+      EXPECT_EQ(slot.rating, presets[i].rating);
+      EXPECT_EQ(slot.weightToday, presets[i].weightToday);
+      EXPECT_EQ(slot.number, presets[i].number);
+      EXPECT_EQ(slot.stretchAverage, presets[i].stretchAverage);
+    } else {
+      EXPECT_EQ(slot.rating, 9.0f);
+      EXPECT_EQ(slot.number, 99.0f);
+    }
+    EXPECT_EQ(slot.name, "HORSE " + std::to_string(i + 1));
+    EXPECT_EQ(slot.figure1, 1.1f);
+    EXPECT_EQ(slot.parPenalty, 0.01f);
+  }
+}
+
+HorseSlots WithRatings(const std::array<float, kSlots>& ratings) {
+  HorseSlots slots;
+  for (int i = 0; i < kSlots; ++i) slots[i].rating = ratings[i];
+  return slots;
+}
+
+constexpr float kP1 = 1.542345f, kP2 = 1.542507f, kP3 = 1.555234f, kP4 = 1.541344f, kP5 = 1.543333f;
+
+TEST(Rating, TotalInSlotOrder) {
+  EXPECT_EQ(ratingTotal(WithRatings({})), 0.0f);
+  const HorseSlots slots = WithRatings({kP1, kP2, kP3, kP4, kP5, 1.52f, 0, 1.61f, 0, 1.55f});
+  float total = kP1 + kP2;
+  total = total + kP3;
+  total = total + kP4;
+  total = total + kP5;
+  total = total + 1.52f;
+  total = total + 1.61f;
+  total = total + 1.55f;
+  EXPECT_EQ(ratingTotal(slots), total);
+}
+
+float MeanOf(const std::array<float, kSlots>& ratings, int count) {
+  float sum = 0.0f;
+  for (int i = 0; i < count; ++i) sum = sum + ratings[i];
+  return sum / static_cast<float>(count);
+}
+
+TEST(Rating, FieldAverage) {
+  static const struct {
+    const char* what;
+    std::array<float, kSlots> ratings;
+    int counted;
+  } cases[] = {
+      {"user slots empty", {kP1, kP2, kP3, kP4, kP5, 0, 0, 0, 0, 0}, 5},
+      {"all ten rated", {kP1, kP2, kP3, kP4, kP5, 1.52f, 1.61f, 1.5f, 1.7f, 1.55f}, 10},
+      {"slot 7 empty, slot 8 rated", {kP1, kP2, kP3, kP4, kP5, 1.52f, 0, 1.5f, 1.7f, 0}, 6},
+      {"slot 10 empty", {kP1, kP2, kP3, kP4, kP5, 1.52f, 1.61f, 1.5f, 1.7f, 0}, 9},
+      {"slot 4 unrated", {kP1, kP2, kP3, 0, kP5, 1.52f, 1.61f, 1.5f, 1.7f, 1.55f}, 3},
+      // Slots 1 to 3 are not looked at: a 0 there is averaged in.
+      {"slot 2 unrated", {kP1, 0, kP3, kP4, kP5, 1.52f, 1.61f, 1.5f, 1.7f, 1.55f}, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(computeFieldAverage(WithRatings(c.ratings)), MeanOf(c.ratings, c.counted));
+  }
+  // Worked by hand in single precision.
+  EXPECT_EQ(computeFieldAverage(WithRatings(cases[0].ratings)), 1.5449526f);
+  EXPECT_EQ(computeFieldAverage(WithRatings(cases[1].ratings)), 1.5604763f);
+}
+
+TEST(Rating, BestRatedSlot) {
+  static const struct {
+    const char* what;
+    std::array<float, kSlots> ratings;
+    int best;
+  } cases[] = {
+      {"user slots empty: EASY GOER", {kP1, kP2, kP3, kP4, kP5, 0, 0, 0, 0, 0}, 4},
+      {"a user horse below the presets", {kP1, kP2, kP3, kP4, kP5, 1.6f, 0, 1.52f, 1.7f, 0}, 8},
+      {"user horses above the presets", {kP1, kP2, kP3, kP4, kP5, 1.6f, 1.61f, 1.7f, 0, 0}, 4},
+      {"tie of slots 6 and 9", {kP1, kP2, kP3, kP4, kP5, 1.5f, 1.6f, 1.7f, 1.5f, 1.55f}, 9},
+      {"tie with a preset", {kP1, kP2, kP3, kP4, kP5, 1.6f, 1.6f, kP4, 1.7f, 1.55f}, 8},
+      {"three-way tie", {kP1, kP2, kP3, kP4, kP5, 1.5f, 1.5f, 1.7f, 1.5f, 1.55f}, 9},
+      // An unrated slot ranks as 9 + k: behind a rating of 9.5 in slot 3,
+      // not behind one of 11 in slot 3 (slot 1 counts as 10).
+      {"unrated ranks as 9 + k", {0, 0, 9.5f, 0, 0, 0, 0, 0, 0, 0}, 3},
+      {"unrated slot 1 ahead of 11", {0, 0, 11, 0, 0, 0, 0, 0, 0, 0}, 1},
+      {"a negative rating", {kP1, kP2, kP3, kP4, kP5, 1.6f, -0.2f, 1.52f, 1.7f, 0}, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const HorseSlots slots = WithRatings(c.ratings);
+    EXPECT_EQ(bestRatedSlot(slots), c.best);
+    for (int i = 0; i < kSlots; ++i) EXPECT_EQ(slots[i].rating, c.ratings[i]);
+  }
+}
+
+TEST(ResultRecord, LayoutAndLine) {
+  HorseSlots slots;
+  const char* const names[kSlots] = {"SECRETARIAT",
+                                     "CITATION",
+                                     "SEATTLE SLEW",
+                                     "EASY GOER",
+                                     "AFFIRMED",
+                                     "SUNNY DAY",
+                                     "",
+                                     "",
+                                     "",
+                                     ""};
+  for (int i = 0; i < kSlots; ++i) slots[i].name = names[i];
+  setPresetSlots(slots);
+  slots[5].rating = 1.52f;
+  slots[5].weightToday = 125;
+  slots[5].number = 6;
+  slots[5].stretchAverage = 1.5f;
+  const float fieldAverage = computeFieldAverage(slots);
+  const RaceHeader header{"6/10/89", "AP/7/ALW"};
+
+  const std::vector<Item> items = resultRecordItems(slots, header, "8.50", fieldAverage);
+  ASSERT_EQ(items.size(), 44u);
+  EXPECT_EQ(items[0], Item(fieldAverage));
+  for (int i = 0; i < kSlots; ++i) {
+    EXPECT_EQ(items[1 + i], Item(slots[i].rating));
+    EXPECT_EQ(items[11 + i], Item(slots[i].name));
+    EXPECT_EQ(items[24 + i], Item(slots[i].weightToday));
+    EXPECT_EQ(items[34 + i], Item(slots[i].number));
+  }
+  EXPECT_EQ(items[21], Item(std::string("6/10/89")));
+  EXPECT_EQ(items[22], Item(std::string("AP/7/ALW")));
+  EXPECT_EQ(items[23], Item(std::string("8.50")));  // as typed, a text
+
+  EXPECT_EQ(EncodeLine(items),
+            "1.5407939,1.542345,1.542507,1.555234,1.541344,1.543333,1.52,0,0,0,0,"
+            "\"SECRETARIAT\",\"CITATION\",\"SEATTLE SLEW\",\"EASY GOER\",\"AFFIRMED\","
+            "\"SUNNY DAY\",\"\",\"\",\"\",\"\","
+            "\"6/10/89\",\"AP/7/ALW\",\"8.50\","
+            "126,126,126,126,126,125,0,0,0,0,"
+            "1,2,3,4,5,6,0,0,0,0\r\n");
+}
+
+}  // namespace
+}  // namespace furlex
