@@ -41,7 +41,9 @@ float postAdjustment(float postPosition);
 
 // The running penalty of the points of call of the last race: n is the sum
 // ((finish + stretch) + 2nd call) + 3rd call rounded to a whole number
-// (halves away from zero); 0.0005 n for n from 0 to 16, 0.0085 from 17 on.
+// (halves away from zero); the penalty is the constant 0, 0.0005, 0.001 ...
+// 0.008 for n from 0 to 16 (a table, not 0.0005 * n in float, which differs
+// in the last bit for some n) and 0.0085 from 17 on.
 float runningPenaltyFor(float lengthsBehindFinish, float lengthsBehindStretch, float secondCall,
                         float thirdCall);
 
