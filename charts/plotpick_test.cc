@@ -71,13 +71,10 @@ TEST(Plotpick, EachAnswerHandsOverAtOnce) {
 }
 
 TEST(Plotpick, ARejectedAnswerIsAskedAgainInPlace) {
-  static const char* const answers[] = {
-      "8", "0", "A", "01", "", " 1", "1 ", "1.", "7,", "one",
-      // Long enough to run on over the maker's notice.
-      "99999999999999999999999999999999999999999999999999999999999999999999999999999999"
-      "99999999999999999999999999999999999999999999999999999999999999999999999999999999"
-      "9999999999999999999999999999999999999999999999999999999999999999999999999999999"};
-  for (const std::string answer : answers) {
+  const std::string answers[] = {"8", "0", "A", "01", "", " 1", "1 ", "1.", "7,", "one",
+                                 // Long enough to run on over the maker's notice.
+                                 std::string(Console::kMaxAnswer, '9')};
+  for (const std::string& answer : answers) {
     ProgramRun run;
     run.keys.Type(answer).Type("4");
     ASSERT_EQ(run.Go(RunPlotpick), Ending::HandOver("CHTPURSE")) << answer;
@@ -95,15 +92,20 @@ TEST(Plotpick, ARejectedAnswerIsAskedAgainInPlace) {
 }
 
 TEST(Plotpick, AnAnswerTakenBackStillLeavesNoTrace) {
+  // The longest answer reaches the maker's notice on row 22; Backspace
+  // blanks it again, leaving one character.
+  const std::size_t typed = Console::kMaxAnswer;
   ProgramRun run;
-  for (int i = 0; i < 200; ++i) run.keys.Press({Key::kCharacter, 'x'});
-  for (int i = 0; i < 199; ++i) run.keys.Press({Key::kBackspace, 0});
+  for (std::size_t i = 0; i < typed; ++i) run.keys.Press({Key::kCharacter, 'x'});
+  for (std::size_t i = 1; i < typed; ++i) run.keys.Press({Key::kBackspace, 0});
   run.keys.Press({Key::kEnter, 0});
   run.keys.Type("6");
   ASSERT_EQ(run.Go(RunPlotpick), Ending::HandOver("CHTPRIOR"));
   const auto& shown = run.keys.shown();
-  ASSERT_EQ(shown.size(), 400u + 2u);
-  EXPECT_EQ(shown[400], shown[0]) << shown[400].ToString();
+  const std::size_t second_question = 2 * typed;
+  ASSERT_EQ(shown.size(), second_question + 2);
+  EXPECT_NE(shown[second_question - 1].Row(22), shown[0].Row(22));
+  EXPECT_EQ(shown[second_question], shown[0]) << shown[second_question].ToString();
 }
 
 TEST(Plotpick, MissingDisplayEndsBeforeTheMenu) {

@@ -86,13 +86,10 @@ TEST(Tooldesk, QuitLeavesAClearedScreen) {
 }
 
 TEST(Tooldesk, ARejectedAnswerIsAskedAgainInPlace) {
-  static const char* const answers[] = {
-      "8", "0", "A", "01", "", " ", " 1", "1 ", "5.", "quit",
-      // Long enough to run on over three more rows.
-      "99999999999999999999999999999999999999999999999999999999999999999999999999999999"
-      "99999999999999999999999999999999999999999999999999999999999999999999999999999999"
-      "9999999999999999999999999999999999999999999999999999999999999999999999999999999"};
-  for (const std::string answer : answers) {
+  const std::string answers[] = {"8", "0", "A", "01", "", " ", " 1", "1 ", "5.", "quit",
+                                 // Long enough to run on over three more rows.
+                                 std::string(Console::kMaxAnswer, '9')};
+  for (const std::string& answer : answers) {
     ProgramRun run;
     run.keys.Type(answer).Type("3");
     ASSERT_EQ(run.Go(RunTooldesk), Ending::HandOver("PASTPERF")) << answer;
