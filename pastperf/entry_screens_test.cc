@@ -7,6 +7,7 @@
 namespace furlex {
 namespace {
 
+using pastperf_testing::HandFigure;
 using pastperf_testing::Placed;
 using pastperf_testing::ScreenOf;
 using pastperf_testing::ScreensAskingAt;
@@ -29,20 +30,6 @@ struct Entry {
   const TrackVariantTable table = loadTrackTable();
   PastPerformance entry;
 };
-
-// A past race's figure worked by hand: the lengths and the stretch loss
-// turned into time, the post-position value and the weight factor added in
-// this order, then the track variant taken off.
-float HandFigure(float time, float postValue, float weight, float stretch, float finish,
-                 float variant) {
-  const float lengthsTime = finish * 0.01f / 5;
-  const float stretchLoss = (finish - stretch) * 0.01f / 5;
-  float figure = lengthsTime + time;
-  figure = figure + stretchLoss;
-  figure = figure + postValue;
-  figure = figure + 12.5f / weight;
-  return figure - variant;
-}
 
 TEST(PastPerformanceEntry, AllThreeRacesOnOneScreen) {
   Entry e("\"ZZEND\",1.3\r\n");

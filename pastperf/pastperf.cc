@@ -1,8 +1,108 @@
 #include "pastperf/pastperf.h"
 
-namespace furlex {
+#include "console/number_text.h"
+#include "console/race_files.h"
+#include "pastperf/change_data_menu.h"
+#include "pastperf/horse_step.h"
+#include "pastperf/key_wait.h"
+#include "pastperf/rating_run.h"
+#include "pastperf/result_files.h"
 
-// PLACEHOLDER: replaced by the rating program.
-Ending RunPastperf(Services&) { return Ending::Error("PASTPERF is not built yet"); }
+namespace furlex {
+namespace {
+
+constexpr int kFirstUserSlot = kPresetSlots + 1;
+
+// DISPLAY and NAMES, the colours, the track table; a cleared screen.
+void StartRun(Services& services, RatingRun& run) {
+  const std::string display = ReadDisplay(services.folder);
+  const RaceNames names = ReadNames(services.folder);
+  if (DisplayAsksForColour(display, ColourRule::kOnlyOne)) {
+    services.console.SetColours(kBlack, kCyan);
+  }
+  for (int k = 1; k <= kSlots; ++k) run.slots[k - 1].name = names.names[k - 1];
+  run.header = names.header;
+  run.trackTable = loadTrackTable();
+  services.console.ClearScreen();
+}
+
+void AskTodaysDistance(Console& console, RatingRun& run) {
+  for (;;) {
+    console.ClearScreen();
+    const std::string answer =
+        console.AskAt(12, 18, "Enter distance of this race in furlongs ", AskForm::kPlain);
+    const float distance = TextToNumber(answer);
+    if (distance >= 1 && distance <= 13) {
+      run.raceDistanceText = answer;
+      run.raceDistance = distance;
+      break;
+    }
+  }
+  run.parTime = parFor(run.raceDistance);
+}
+
+void ShowCapsLockNotice(Console& console) {
+  console.ClearScreen();
+  console.PrintAt(12, 20, "<<<< BE SURE CAPS LOCK IS ON >>>>>");
+  WaitForAnyKey(console);
+}
+
+// The horse steps of one pass: the slot the menu chose, or slots 6 to 10,
+// passing over those not in the race.
+void RunHorseSteps(Console& console, RatingRun& run) {
+  const bool oneSlot = run.reentryHorse >= 1 && run.reentryHorse <= kSlots;
+  for (int k = oneSlot ? run.reentryHorse : kFirstUserSlot; k <= kSlots; ++k) {
+    console.ClearScreen();
+    if (!oneSlot && run.slots[k - 1].name.empty()) continue;
+    RunHorseStep(console, run, k);
+    if (run.reentryHorse == k) return;
+  }
+}
+
+// Presets, field average and result files; false when no horse is rated.
+bool RunPostPass(RaceFolder& folder, RatingRun& run) {
+  setPresetSlots(run.slots);
+  if (ratingTotal(run.slots) < 1) return false;
+  run.fieldAverage = computeFieldAverage(run.slots);
+  WriteResultFiles(folder, run.slots, run.header, run.raceDistanceText, run.fieldAverage);
+  return true;
+}
+
+Ending EndWithNoHorses(Console& console) {
+  console.ClearScreen();
+  console.PrintAt(13, 22, " NO HORSES RATED IN THIS RACE !!!");
+  console.Pause(2000);
+  console.ClearScreen();
+  return Ending::Quit();
+}
+
+}  // namespace
+
+Ending RunPastperf(Services& services) {
+  Console& console = services.console;
+  RatingRun run(services.folder);
+  StartRun(services, run);
+  for (;;) {
+    if (run.reentryHorse == 0 || run.reentryHorse == kWholeRaceAgain) {
+      AskTodaysDistance(console, run);
+      ShowCapsLockNotice(console);
+    }
+    RunHorseSteps(console, run);
+    // A re-entered slot comes here too, so that its correction reaches the
+    // result files before the menu can hand them on.
+    if (!RunPostPass(services.folder, run)) return EndWithNoHorses(console);
+    const MenuChoice choice = RunChangeDataMenu(console, run.slots);
+    switch (choice.kind) {
+      case MenuChoice::kLeave:
+        return Ending::HandOver("DARAVIVA");
+      case MenuChoice::kWholeRaceAgain:
+        run.reentryHorse = kWholeRaceAgain;
+        break;
+      case MenuChoice::kReenterSlot:
+        run.reentryHorse = choice.slot;
+        break;
+    }
+  }
+}
 
 }  // namespace furlex

@@ -55,6 +55,35 @@ inline std::vector<Screen> ScreensAskingAt(const ScriptedFrontend& keys, int row
   return screens;
 }
 
+// A past race's figure worked by hand: the lengths and the stretch loss
+// turned into time, the post-position value and the weight factor added in
+// this order, then the track variant taken off.
+inline float HandFigure(float time, float postValue, float weight, float stretch, float finish,
+                        float variant) {
+  const float lengthsTime = finish * 0.01f / 5;
+  const float stretchLoss = (finish - stretch) * 0.01f / 5;
+  float figure = lengthsTime + time;
+  figure = figure + stretchLoss;
+  figure = figure + postValue;
+  figure = figure + 12.5f / weight;
+  return figure - variant;
+}
+
+// A horse's rating worked by hand: each figure with its race's distance
+// adjustment, weighted 0.6, 0.2 and 0.2, then the weight today, the par
+// penalty, the running penalty and the tie-break, added in this order.
+inline float HandRating(float figure1, float adjustment1, float figure2, float adjustment2,
+                        float figure3, float adjustment3, float weightToday, float parPenalty,
+                        float runningPenalty, float tieBreak) {
+  float rating = (figure1 + adjustment1) * 0.6f;
+  rating = rating + (figure2 + adjustment2) * 0.2f;
+  rating = rating + (figure3 + adjustment3) * 0.2f;
+  rating = rating + 12.5f / weightToday;
+  rating = rating + parPenalty;
+  rating = rating + runningPenalty;
+  return rating + tieBreak;
+}
+
 // A text placed at row, column of an expected screen.
 struct Placed {
   int row;
@@ -91,27 +120,26 @@ inline std::vector<std::string> ItemsOf(const std::string& content) {
 }
 
 // A file written by one write of `expected`: one line, each number item
-// reading back as the very float expected, each text as written.
+// reading back as the very float expected, each text as written. Item by
+// item first, so that a mismatch names the item.
 inline void ExpectFileHolds(const MemoryFolder& folder, const std::string& name,
                             const std::vector<Item>& expected) {
   SCOPED_TRACE(name);
   ASSERT_TRUE(folder.Has(name));
   const std::string& content = folder.Get(name);
-  ASSERT_GE(content.size(), 2u);
-  EXPECT_EQ(content.find("\r\n"), content.size() - 2) << "one line, ended by CR LF";
   const std::vector<std::string> items = ItemsOf(content);
   ASSERT_EQ(items.size(), expected.size());
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (const auto* text = std::get_if<std::string>(&expected[i])) {
       EXPECT_EQ(items[i], *text) << "item " << i + 1;
-      EXPECT_NE(content.find("\"" + *text + "\""), std::string::npos)
-          << "item " << i + 1 << " is a quoted text";
     } else {
       const std::optional<float> value = WholeTextToNumber(items[i]);
       ASSERT_TRUE(value.has_value()) << "item " << i + 1 << ": " << items[i];
       EXPECT_EQ(*value, std::get<float>(expected[i])) << "item " << i + 1 << ": " << items[i];
     }
   }
+  // Texts quoted, numbers in their shortest form, one line.
+  EXPECT_EQ(content, EncodeLine(expected));
 }
 
 }  // namespace furlex::pastperf_testing

@@ -1,0 +1,57 @@
+#include "pastperf/horse_step.h"
+
+#include <gtest/gtest.h>
+
+namespace furlex {
+namespace {
+
+PastPerformance EnteredValues() {
+  PastPerformance entry;
+  entry.lastRace.figure = 1.2f;
+  entry.lastRace.distanceAdjustment = 0.284f;
+  entry.lastRace.stretchGain = 3;
+  entry.race2.figure = 1.3f;  // entered, or the database's value
+  entry.race2.distanceAdjustment = -0.073f;
+  entry.race2.stretchGain = -1;
+  entry.race3.figure = 1.3f;
+  entry.race3.distanceAdjustment = 0.5f;  // as an earlier horse left it
+  entry.race3.stretchGain = 7;
+  entry.weightTodayEntry = 121;
+  return entry;
+}
+
+TEST(CopyStep, TheEarlierRacesCountAsTheLastOneUnlessEntered) {
+  static const struct {
+    EarlierRaces earlier;
+    float figure2, figure3;
+    float adjustment2, adjustment3;
+    float gain2, gain3;
+  } cases[] = {
+      // Entered: everything as it stands.
+      {EarlierRaces::kToBeEntered, 1.3f, 1.3f, -0.073f, 0.5f, -1, 7},
+      // Declined: copies of the last race.
+      {EarlierRaces::kDeclined, 1.2f, 1.2f, 0.284f, 0.284f, 3, 3},
+      // Found: the database value, with the last race's adjustment and gain.
+      {EarlierRaces::kFromDatabase, 1.3f, 1.3f, 0.284f, 0.284f, 3, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.earlier));
+    PastPerformance entry = EnteredValues();
+    HorseSlot slot;
+    slot.parPenalty = 0.01f;
+    TakeEntryIntoSlot(c.earlier, entry, slot);
+    EXPECT_EQ(slot.figure1, 1.2f);
+    EXPECT_EQ(slot.figure2, c.figure2);
+    EXPECT_EQ(slot.figure3, c.figure3);
+    EXPECT_EQ(slot.weightToday, 121);
+    EXPECT_EQ(slot.parPenalty, 0.01f);
+    EXPECT_EQ(entry.race2.distanceAdjustment, c.adjustment2);
+    EXPECT_EQ(entry.race3.distanceAdjustment, c.adjustment3);
+    EXPECT_EQ(entry.race2.stretchGain, c.gain2);
+    EXPECT_EQ(entry.race3.stretchGain, c.gain3);
+    EXPECT_EQ(entry.race2.figure, 1.3f);  // the remembered database value stays
+  }
+}
+
+}  // namespace
+}  // namespace furlex

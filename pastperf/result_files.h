@@ -1,0 +1,24 @@
+// The result step: what PASTPERF leaves for the programs after it. Writes,
+// in this order, the result record (resultRecordItems) to ELEDATA and DATA,
+// the ten stretch averages to CHTLATE.DAT, the result record to DATASAV
+// and SPEEDATA, and the name of the best-rated horse (bestRatedSlot) to
+// ADATA. Each file is replaced whole and atomically, one line; a failed
+// write ends the program, leaving the files before it as written. Shows
+// nothing.
+#ifndef FURLEX_PASTPERF_RESULT_FILES_H_
+#define FURLEX_PASTPERF_RESULT_FILES_H_
+
+#include <string>
+
+#include "console/race_files.h"
+#include "console/race_folder.h"
+#include "pastperf/rating.h"
+
+namespace furlex {
+
+void WriteResultFiles(RaceFolder& folder, const HorseSlots& slots, const RaceHeader& header,
+                      const std::string& raceDistanceText, float fieldAverage);
+
+}  // namespace furlex
+
+#endif  // FURLEX_PASTPERF_RESULT_FILES_H_
