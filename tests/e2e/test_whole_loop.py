@@ -1,0 +1,186 @@
+"""The whole loop of FURLEX in a real terminal, on a race folder prepared
+from the kit as `make run` prepares it, with no outside program on PATH, so
+the stand-ins of libexec/furlex are the ones started:
+
+RACEGATE -> PASTPERF (one horse) -> DARAVIVA -> TOOLDESK -> PLOTPICK -> the
+six charts -> TOOLDESK -> PROGNOS -> TOOLDESK -> quit.
+"""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+from furlex_e2e import BIN, ROWS, SOURCE_DIR, Terminal, read_file
+
+STAND_INS = ["DARAVIVA", "PROGNOS", "RAZAVU", "DBPOST"]
+PLAIN_PATH = "/usr/local/bin:/usr/bin:/bin"
+BLACK_ON_CYAN = "30;46"
+PLOTPICK_PROMPT = "Please enter 1,2,3,4,5,6 or 7"
+# Chart menu answer, program, title and its place, first row of the horse
+# list.
+CHARTS = [("1", "CHTPACE", 2, 18, "Speed Data Chart", 2),
+          ("2", "CHTLATE", 23, 17, "Stretch Run Data Chart", 2),
+          ("3", "CHTGRADE", 23, 24, "CLASS DATA CHART", 3),
+          ("4", "CHTPURSE", 22, 17, "Times in Money Data Chart", 3),
+          ("5", "CHTRIDER", 22, 12, "Jockey Winning Record Data Chart", 3),
+          ("6", "CHTPRIOR", 22, 18, "Finish Last Race Data Chart", 3)]
+PRESETS = ["ALYSHEBA", "BET TWICE", "SHERLUCK", "EASY GOER", "SUNDAY SILENCE"]
+HORSE = "COPPER LANTERN"  # listed in the kit's AVERAGES.TXT
+
+
+def blank(rows):
+    return all(row.strip() == "" for row in rows)
+
+
+class WholeLoopTest(unittest.TestCase):
+    def setUp(self):
+        self.root = tempfile.mkdtemp(prefix="furlex-loop-")
+        self.race = os.path.join(self.root, "race")
+        self.stderr = os.path.join(self.root, "stderr")
+        subprocess.run(["sh", os.path.join(SOURCE_DIR, "scripts", "prepare_race_folder.sh"),
+                        os.path.join(SOURCE_DIR, "kit"), self.race], check=True)
+        for name in STAND_INS:
+            for directory in PLAIN_PATH.split(":"):
+                self.assertFalse(os.path.exists(os.path.join(directory, name)),
+                                 "a real %s on the test's PATH" % name)
+
+    def tearDown(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def start(self, name):
+        return Terminal("%s 2> %s" % (os.path.join(BIN, name), self.stderr), self.race,
+                        env={"PATH": PLAIN_PATH})
+
+    def answer(self, t, row, column, text):
+        """Waits for the question form's "? " at row, column and answers."""
+        t.wait_text(row, column, "? ")
+        t.type(text)
+
+    def set_up_race(self, t):
+        t.wait_text(20, 28, "HIT ANY KEY TO CONTINUE")
+        self.assertEqual(t.colours(1, 1), BLACK_ON_CYAN)
+        t.key("x")
+        t.wait_text(3, 10, "DATE of RACE (MO/DAY/YR): ")
+        t.type("6/14/26")
+        t.wait_text(5, 10, "TRACK/RACE NUMBER/CLASS:  ")
+        t.type("SAMPLE/1/ALW")
+        for i, name in enumerate([HORSE, "", "", "", ""]):
+            self.answer(t, 17 + i, 20, name)
+        t.wait_text(23, 30, "Correct (Y/N)? ")
+        t.type("Y")
+
+    def rate_one_horse(self, t):
+        t.wait_text(12, 18, "Enter distance of this race in furlongs ")
+        t.type("8")
+        t.wait_text(12, 20, "<<<< BE SURE CAPS LOCK IS ON >>>>>")
+        t.wait_text(20, 25, "HIT ANY KEY TO CONTINUE")
+        t.key("x")
+        t.wait_text(1, 55, "Weight this race ")
+        t.wait_text(2, 5, HORSE[:21])
+        t.type("122")
+        # The last race: winner speed, post position, distance, weight.
+        for column, text in [(12, "1.372"), (35, "4"), (52, "8"), (64, "120")]:
+            self.answer(t, 5, column, text)
+        # Points of call: 1st, 2nd, 3rd, stretch, finish.
+        for column, text in [(9, "3"), (26, "2"), (43, "2"), (59, "1"), (74, "0")]:
+            self.answer(t, 7, column, text)
+        # The horse is in AVERAGES.TXT: no database question, no 2nd and 3rd
+        # race.
+        rows = t.wait_text(23, 22, "DATA FOR THIS HORSE CORRECT (Y/N)? ")
+        self.assertEqual(rows[7][3:13], "-" * 10)
+        self.assertNotIn("NO DATA IN DATABASE", "\n".join(rows))
+        t.type("Y")
+        t.wait_text(5, 10, "Change past performance data before proceeding (Y/N)?")
+        t.type("N")
+
+    def walk_the_charts(self, t):
+        t.wait_text(5, 22, "FURLEX UTILITY MENU")
+        self.answer(t, 18, 22, "1")
+        for answer, chart, row, column, title, first in CHARTS:
+            t.wait_text(19, 10, PLOTPICK_PROMPT)
+            self.answer(t, 19, 40, answer)
+            t.wait_text(row, column, title)
+            rows = t.wait_text(16, 50, "   Return to Chart Menu")
+            self.assertEqual(rows[first - 1][49:60], "1  ALYSHEBA", chart)
+            self.assertEqual(rows[first + 4][49:52 + len(HORSE)], "6  " + HORSE, chart)
+            t.key("x")
+        t.wait_text(19, 10, PLOTPICK_PROMPT)
+        self.answer(t, 19, 40, "7")
+
+    def test_the_whole_loop_on_the_kit(self):
+        with self.start("RACEGATE") as t:
+            self.set_up_race(t)
+            self.rate_one_horse(t)
+
+            rows = t.wait_text(2, 27, "DARAVIVA  (FURLEX stand-in)")
+            self.assertIn("This is the stand-in that FURLEX ships for DARAVIVA.", "\n".join(rows))
+            self.assertEqual(t.colours(2, 27), BLACK_ON_CYAN)
+            t.key("x")
+
+            self.walk_the_charts(t)
+
+            t.wait_text(5, 22, "FURLEX UTILITY MENU")
+            self.answer(t, 18, 22, "6")
+            rows = t.wait_text(2, 28, "PROGNOS  (FURLEX stand-in)")
+            rows = t.wait_text(23, 21, "HIT ANY KEY TO GO ON TO THE UTILITY MENU")
+            self.check_ranking(rows)
+            t.key("x")
+
+            t.wait_text(5, 22, "FURLEX UTILITY MENU")
+            self.answer(t, 18, 22, "5")
+            self.assertEqual(t.wait_exit(timeout=10), 0, t.show())
+            t.wait_for(blank)
+        self.assertEqual(read_file(self.root, "stderr"), "")
+
+    def test_every_way_out_of_the_utility_menu_to_a_stand_in(self):
+        names = ",".join('"%s"' % n for n in PRESETS + [HORSE, "", "", "", "",
+                                                         "6/14/26", "SAMPLE/1/ALW"]) + "\r\n"
+        for name in ("NAMES", "DATA"):  # a race set up, not yet rated
+            with open(os.path.join(self.race, name), "w", newline="") as out:
+                out.write(names)
+        with self.start("TOOLDESK") as t:
+            t.wait_text(5, 22, "FURLEX UTILITY MENU")
+            self.answer(t, 18, 22, "7")
+            t.wait_text(2, 28, "RAZAVU  (FURLEX stand-in)")
+            t.wait_text(23, 24, "HIT ANY KEY TO SEE THE PREDICTIONS")
+            t.key("x")
+            t.wait_text(2, 28, "PROGNOS  (FURLEX stand-in)")
+            t.wait_text(6, 6, "No predictions yet: the race in DATA has not been rated.")
+            t.key("x")
+            t.wait_text(5, 22, "FURLEX UTILITY MENU")
+            self.answer(t, 18, 22, "2")
+            t.wait_text(2, 27, "DARAVIVA  (FURLEX stand-in)")
+            t.key("x")
+            t.wait_text(5, 22, "FURLEX UTILITY MENU")
+            self.answer(t, 18, 22, "4")
+            t.wait_text(2, 28, "DBPOST  (FURLEX stand-in)")
+            t.wait_text(6, 6, "The horse database is kept outside FURLEX")
+            t.key("x")
+            self.assertEqual(t.wait_exit(timeout=10), 0, t.show())
+            t.wait_for(blank)
+        self.assertEqual(read_file(self.root, "stderr"), "")
+        with open(os.path.join(SOURCE_DIR, "kit", "AVERAGES.TXT"), "rb") as kit:
+            self.assertEqual(read_file(self.race, "AVERAGES.TXT").encode("latin-1"), kit.read())
+
+    def check_ranking(self, rows):
+        """The field as PROGNOS shows it agrees with DATA and ADATA."""
+        best = read_file(self.race, "ADATA").strip().strip('"')
+        self.assertEqual(rows[16][5:31], "Best-rated horse (ADATA): ")
+        self.assertEqual(rows[16][31:].strip(), best)
+        ranked = [row for row in rows[6:16] if row.strip()]
+        names = [row[17:47].strip() for row in ranked]
+        self.assertEqual(sorted(names), sorted(PRESETS + [HORSE]), "\n".join(rows))
+        self.assertEqual(ranked[0][5:7], "1.")
+        self.assertEqual(names[0], best)
+        ratings = [float(row[49:61]) for row in ranked]
+        self.assertEqual(ratings, sorted(ratings))
+        self.assertEqual(ranked[names.index(HORSE)][11:13].strip(), "6")
+        self.assertEqual(ranked[names.index(HORSE)][61:].strip(), "122")
+        data = read_file(self.race, "DATA")
+        self.assertIn('"SAMPLE/1/ALW","8",', data)
+
+
+if __name__ == "__main__":
+    unittest.main()
