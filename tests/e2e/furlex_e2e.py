@@ -125,34 +125,42 @@ class Terminal:
             raise ScreenMismatch("%s\nexpected:\n%s" % (mismatch, "\n".join(
                 "%2d|%s|" % (i + 1, r.ljust(COLUMNS)) for i, r in enumerate(want))))
 
+    def colour_map(self):
+        """The colours of every cell, as rows of "FG;BG" SGR numbers (e.g.
+        "30;46" for black on cyan; "" for the terminal's default)."""
+        # tmux sends a colour only where it changes, carried across rows;
+        # -N keeps the trailing blank cells.
+        text = self._tmux("capture-pane", "-p", "-e", "-N", "-t", "e2e")
+        fg, bg = "", ""
+        result = []
+        for line in text.split("\n")[:ROWS]:
+            cells, i = [], 0
+            while i < len(line):
+                if line[i] == "\x1b":
+                    end = line.index("m", i)
+                    for p in (line[i + 2:end] or "0").split(";"):
+                        n = int(p or 0)
+                        if n == 0:
+                            fg, bg = "", ""
+                        elif 30 <= n <= 37 or 90 <= n <= 97:
+                            fg = str(n)
+                        elif n == 39:
+                            fg = ""
+                        elif 40 <= n <= 47 or 100 <= n <= 107:
+                            bg = str(n)
+                        elif n == 49:
+                            bg = ""
+                    i = end + 1
+                    continue
+                cells.append(";".join(x for x in (fg, bg) if x))
+                i += 1
+            result.append(cells)
+        return result
+
     def colours(self, row, column):
-        """The colours at row, column as "FG;BG" SGR numbers, e.g. "30;46"
-        for black on cyan; "" stands for the terminal's default."""
-        text = self._tmux("capture-pane", "-p", "-e", "-t", "e2e")
-        line = text.split("\n")[row - 1]
-        fg, bg, col, i = "", "", 0, 0
-        while i < len(line):
-            if line[i] == "\x1b":
-                end = line.index("m", i)
-                for p in (line[i + 2:end] or "0").split(";"):
-                    n = int(p or 0)
-                    if n == 0:
-                        fg, bg = "", ""
-                    elif 30 <= n <= 37 or 90 <= n <= 97:
-                        fg = str(n)
-                    elif n == 39:
-                        fg = ""
-                    elif 40 <= n <= 47 or 100 <= n <= 107:
-                        bg = str(n)
-                    elif n == 49:
-                        bg = ""
-                i = end + 1
-                continue
-            col += 1
-            if col == column:
-                break
-            i += 1
-        return ";".join(x for x in (fg, bg) if x)
+        """The colours at row, column (from 1), as colour_map gives them."""
+        cells = self.colour_map()[row - 1]
+        return cells[column - 1] if column <= len(cells) else ""
 
     def resize(self, columns, rows):
         self._tmux("resize-window", "-t", "e2e", "-x", str(columns), "-y", str(rows))

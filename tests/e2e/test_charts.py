@@ -27,38 +27,6 @@ def golden(chart):
     return rows[:ROWS]
 
 
-def colour_grid(t):
-    """The colours of every cell as "FG;BG" SGR numbers ("" for the
-    terminal's own). tmux sends a colour only where it changes, also from
-    one row to the next, and drops trailing blanks unless asked (-N), so
-    the whole pane is read in one pass."""
-    text = t._tmux("capture-pane", "-p", "-e", "-N", "-t", "e2e")
-    fg, bg, grid = "", "", []
-    for line in text.split("\n")[:ROWS]:
-        row, i = [], 0
-        while i < len(line):
-            if line[i] == "\x1b":
-                end = line.index("m", i)
-                for p in (line[i + 2:end] or "0").split(";"):
-                    n = int(p or 0)
-                    if n == 0:
-                        fg, bg = "", ""
-                    elif 30 <= n <= 37 or 90 <= n <= 97:
-                        fg = str(n)
-                    elif n == 39:
-                        fg = ""
-                    elif 40 <= n <= 47 or 100 <= n <= 107:
-                        bg = str(n)
-                    elif n == 49:
-                        bg = ""
-                i = end + 1
-                continue
-            row.append(";".join(x for x in (fg, bg) if x))
-            i += 1
-        grid.append(row)
-    return grid
-
-
 def chart_folder(display):
     files = {"NAMES": fixture("NAMES")}
     for _, chart in CHARTS:
@@ -77,7 +45,7 @@ class ChartsTest(unittest.TestCase):
 
     def assert_colours(self, t, expected):
         """Every cell of the screen shows `expected`."""
-        grid = colour_grid(t)
+        grid = t.colour_map()
         wrong = [(r + 1, c + 1, colour) for r, row in enumerate(grid)
                  for c, colour in enumerate(row) if colour != expected]
         self.assertEqual(len(grid), ROWS)
