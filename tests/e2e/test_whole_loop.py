@@ -12,7 +12,7 @@ import subprocess
 import tempfile
 import unittest
 
-from furlex_e2e import BIN, ROWS, SOURCE_DIR, Terminal, read_file
+from furlex_e2e import BIN, SOURCE_DIR, Terminal, read_file
 
 STAND_INS = ["DARAVIVA", "PROGNOS", "RAZAVU", "DBPOST"]
 PLAIN_PATH = "/usr/local/bin:/usr/bin:/bin"
