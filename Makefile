@@ -1,11 +1,19 @@
 # The two commands of FURLEX:
 #   make run    build, prepare the race folder race/ and start RACEGATE in it
-#   make test   build and run every test
+#   make test   build and run every test; then again with AddressSanitizer
+#               and UndefinedBehaviorSanitizer (with a short random-keystroke
+#               soak), and the fuzz targets for a short while (needs clang)
+# Longer checks: make soak-long, make fuzz-long (soak/README.md, fuzz/README.md).
 BUILD ?= build
 RACE ?= race
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+SAN_BUILD ?= $(BUILD)-san
+FUZZ_BUILD ?= $(BUILD)-fuzz
+FUZZ_SECONDS ?= 1800
+SOAK_SESSIONS ?= 1000000
+SOAK_SECONDS ?= 14400
 
-.PHONY: build run test install clean
+.PHONY: build run test install clean san-build fuzz-build fuzz-short fuzz-long soak-long
 
 build:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -15,11 +23,37 @@ run: build
 	@scripts/prepare_race_folder.sh kit $(RACE)
 	@cd $(RACE) && exec ../$(BUILD)/bin/RACEGATE
 
-test: build
+test: build san-build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory fuzz-short
+
+san-build:
+	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFURLEX_SANITIZE=ON >/dev/null
+	@cmake --build $(SAN_BUILD) -j $(JOBS)
+
+fuzz-build:
+	@cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+fuzz-short:
+	@if command -v clang++ >/dev/null; then \
+	  $(MAKE) --no-print-directory fuzz-build && cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS); \
+	else \
+	  echo "clang++ not found: the short fuzz run is left out (apt-get install clang libclang-rt-14-dev)"; \
+	fi
+
+fuzz-long: fuzz-build
+	@for target in line_format number_text; do \
+	  fuzz/run_fuzzer $(FUZZ_BUILD)/$${target}_fuzzer fuzz/corpus/$$target \
+	    $(FUZZ_BUILD)/work/$$target $(FUZZ_SECONDS) || exit 1; \
+	done
+
+soak-long: san-build
+	@$(SAN_BUILD)/bin/furlex_soak --seed 2 --sessions $(SOAK_SESSIONS) --seconds $(SOAK_SECONDS)
 
 install: build
 	@cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
