@@ -1,5 +1,7 @@
 #include "console/race_files.h"
 
+#include <cmath>
+
 #include "console/number_text.h"
 #include "console/service_error.h"
 
@@ -46,6 +48,15 @@ std::vector<std::string> ReadTexts(RaceFolder& folder, const std::string& name, 
 }
 
 void WriteItems(RaceFolder& folder, const std::string& name, const std::vector<Item>& items) {
+  // An infinity or a NaN has no number text that reads back: refuse it
+  // rather than leave a file that no program can read.
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const float* number = std::get_if<float>(&items[i]);
+    if (number != nullptr && !std::isfinite(*number)) {
+      throw ServiceError("cannot write " + name + ": item " + std::to_string(i + 1) +
+                         " is not a finite number");
+    }
+  }
   folder.Replace(name, EncodeLine(items));
 }
 

@@ -39,7 +39,8 @@ class ItemFile {
 // Reads `count` texts from the start of `name`.
 std::vector<std::string> ReadTexts(RaceFolder& folder, const std::string& name, int count);
 
-// Replaces `name` with one line holding `items`.
+// Replaces `name` with one line holding `items`. A number that is not
+// finite is refused (ServiceError naming the file): no text of it reads back.
 void WriteItems(RaceFolder& folder, const std::string& name, const std::vector<Item>& items);
 
 inline constexpr int kSlots = 10;

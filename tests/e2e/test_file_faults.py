@@ -1,0 +1,118 @@
+"""A real program that fails on a file, in a real terminal: it prints its
+error report naming the file, leaves the terminal in line mode with echo,
+leaves no temporary file, and every file it did not write whole is as it
+was. The failures are real ones: a missing database, a file name taken by
+a non-empty directory (so the rename over it fails), and a write refused
+by `ulimit -f 0` with SIGXFSZ ignored. (Permissions would not do: the
+tests may run as root.)"""
+
+import os
+import shutil
+import unittest
+
+from furlex_e2e import Terminal, make_race_folder, program, read_file
+
+NAMES = ('"ALYSHEBA","BET TWICE","SHERLUCK","EASY GOER","SUNDAY SILENCE",'
+         '"RUN FAST","","","","","5/12/26","AP/3/ALW"\r\n')
+OLD_DATA = '"RESULTS OF AN EARLIER RACE"\r\n'
+RACE_ENTRY = ["6/1/26", "BEL/9/G1", "BIG RED", "", "", "", "", "Y"]
+HORSE = ["126", "1.5", "3", "8", "120", "0", "2", "3", "1", "1"]
+
+
+def snapshot(folder):
+    """Every entry of the folder: a file's bytes, or None for a directory."""
+    entries = {}
+    for name in os.listdir(folder):
+        path = os.path.join(folder, name)
+        entries[name] = None if os.path.isdir(path) else read_file(folder, name)
+    return entries
+
+
+class FileFaultTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = make_race_folder("1", {"NAMES": NAMES, "DATA": OLD_DATA})
+
+    def tearDown(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def run_failing(self, command, drive, report):
+        """Runs `command` in the race folder, `drive`s it, waits for the
+        error report on the screen; returns the exit status and what
+        `stty -a` says of the terminal afterwards."""
+        stty = os.path.join(self.folder, "..", os.path.basename(self.folder) + ".stty")
+        self.addCleanup(lambda: os.path.exists(stty) and os.remove(stty))
+        with Terminal("%s; s=$?; stty -a > %s; (exit $s)" % (command, stty), self.folder) as t:
+            drive(t)
+            t.wait_for(report)
+            status = t.wait_exit()
+            t.wait_for(lambda rows: os.path.exists(stty) and os.path.getsize(stty) > 0)
+        with open(stty) as f:
+            return status, f.read()
+
+    def assert_line_mode_with_echo(self, modes):
+        words = " " + modes.replace("\n", " ").replace(";", " ") + " "
+        for mode in ["icanon", "echo", "icrnl"]:
+            self.assertIn(" %s " % mode, words)
+            self.assertNotIn(" -%s " % mode, words)
+
+    def assert_no_temporary_file(self):
+        left = [name for name in os.listdir(self.folder) if name.startswith(".")]
+        self.assertEqual(left, [])
+
+    def test_a_missing_database_ends_pastperf_with_a_report(self):
+        before = snapshot(self.folder)
+
+        def drive(t):
+            t.wait_text(12, 18, "Enter distance of this race in furlongs ")
+            t.type("8")
+            t.wait_text(20, 25, "HIT ANY KEY TO CONTINUE")
+            t.key("x")
+            t.wait_text(1, 55, "Weight this race ")
+            for answer in HORSE:
+                t.type(answer)
+
+        status, modes = self.run_failing(
+            program("PASTPERF"), drive, "PASTPERF: cannot open AVERAGES.TXT: no such file")
+        self.assertEqual(status, 1)
+        self.assert_line_mode_with_echo(modes)
+        self.assertEqual(snapshot(self.folder), before)
+
+    def racegate_failing_on(self, command, report):
+        def drive(t):
+            t.wait_text(20, 28, "HIT ANY KEY TO CONTINUE")
+            t.key("x")
+            t.wait_text(3, 10, "DATE of RACE (MO/DAY/YR): ")
+            for answer in RACE_ENTRY:
+                t.type(answer)
+
+        status, modes = self.run_failing(command, drive, report)
+        self.assertEqual(status, 1)
+        self.assert_line_mode_with_echo(modes)
+        self.assert_no_temporary_file()
+
+    def test_a_result_name_taken_by_a_directory_fails_the_rename(self):
+        occupied = os.path.join(self.folder, "NAMES")
+        os.remove(occupied)
+        os.mkdir(occupied)
+        with open(os.path.join(occupied, "KEEP"), "w") as f:
+            f.write("kept")
+        before = snapshot(self.folder)
+        self.racegate_failing_on(program("RACEGATE"), "RACEGATE: cannot write NAMES: ")
+        after = snapshot(self.folder)
+        # DATA, written before NAMES, is whole; the rest as it was.
+        self.assertEqual(after.pop("DATA"),
+                         '"ALYSHEBA","BET TWICE","SHERLUCK","EASY GOER","SUNDAY SILENCE",'
+                         '"BIG RED","","","","","6/1/26","BEL/9/G1"\r\n')
+        before.pop("DATA")
+        self.assertEqual(after, before)
+        self.assertEqual(read_file(occupied, "KEEP"), "kept")
+
+    def test_a_write_the_file_size_limit_refuses_changes_nothing(self):
+        before = snapshot(self.folder)
+        self.racegate_failing_on("(trap '' XFSZ; ulimit -f 0; exec %s)" % program("RACEGATE"),
+                                 "RACEGATE: cannot write DATA: File too large")
+        self.assertEqual(snapshot(self.folder), before)
+
+
+if __name__ == "__main__":
+    unittest.main()
