@@ -1,5 +1,7 @@
 #include "console/line_format.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "console/number_text.h"
@@ -41,20 +43,17 @@ std::size_t StringSource::Read(char* buffer, std::size_t capacity) {
   return n;
 }
 
-ItemReader::ItemReader(ByteSource& source)
-    : source_(source), buffer_(new char[kBufferSize]) {}
+ItemReader::ItemReader(ByteSource& source) : source_(source), buffer_(new char[kBufferSize]) {}
 
-int ItemReader::Peek() {
-  if (position_ == size_) {
-    if (ended_) return -1;
-    size_ = source_.Read(buffer_.get(), kBufferSize);
-    position_ = 0;
-    if (size_ == 0) {
-      ended_ = true;
-      return -1;
-    }
+bool ItemReader::Refill() {
+  if (ended_) return false;
+  size_ = source_.Read(buffer_.get(), kBufferSize);
+  position_ = 0;
+  if (size_ == 0) {
+    ended_ = true;
+    return false;
   }
-  return static_cast<unsigned char>(buffer_[position_]);
+  return true;
 }
 
 void ItemReader::SkipToSeparator() {
@@ -68,20 +67,74 @@ void ItemReader::SkipToSeparator() {
   }
 }
 
+namespace {
+
+// The length of the separator (a comma or a line end) that starts at `p`
+// and lies wholly before `end`; 0 for anything else.
+std::size_t SeparatorLength(const char* p, const char* end) {
+  if (p == end) return 0;
+  if (*p == ',' || *p == '\n') return 1;
+  if (*p == '\r' && p + 1 != end && p[1] == '\n') return 2;
+  return 0;
+}
+
+// The first `byte` in [p, end), or nullptr. Eight bytes at a time: most
+// runs are short, and a library call costs more than the search.
+const char* FindByte(const char* p, const char* end, char byte) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    const std::uint64_t pattern = kOnes * static_cast<unsigned char>(byte);
+    while (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      const std::uint64_t x = word ^ pattern;  // a zero byte where `byte` is
+      // The lowest flagged byte is the first zero byte of x.
+      const std::uint64_t zeros = (x - kOnes) & ~x & (kOnes << 7);
+      if (zeros != 0) return p + std::countr_zero(zeros) / 8;
+      p += 8;
+    }
+  }
+  return static_cast<const char*>(std::memchr(p, byte, end - p));
+}
+
+// Where an unquoted item's run from `p` ends: at its separator, or at `end`.
+const char* UnquotedRunEnd(const char* p, const char* end) {
+  while (p != end && *p != ',' && *p != '\r' && *p != '\n') ++p;
+  return p;
+}
+
+}  // namespace
+
 bool ItemReader::Next(std::string* text) {
-  text->clear();
   int c = Peek();
   while (c == ' ' || c == '\r' || c == '\n') {
     Advance();
     c = Peek();
   }
-  if (c == -1) return false;
+  if (c == -1) {
+    text->clear();
+    return false;
+  }
+  const char* const data = buffer_.get();
+  const char* const end = data + size_;
   if (c == '"') {
     Advance();
+    // Most items lie in the buffer whole, their separator right after the
+    // closing quote: take those in one step.
+    const char* begin = data + position_;
+    if (const char* quote = FindByte(begin, end, '"')) {
+      if (const std::size_t separator = SeparatorLength(quote + 1, end)) {
+        text->clear();
+        text->append(begin, quote - begin);
+        position_ = quote + 1 + separator - data;
+        return true;
+      }
+    }
+    text->clear();
     for (;;) {
       // Copy the run up to the next quote in one step.
       if (Peek() == -1) return true;  // an unclosed quote runs to the end
-      const char* begin = buffer_.get() + position_;
+      begin = buffer_.get() + position_;
       const char* quote = static_cast<const char*>(std::memchr(begin, '"', size_ - position_));
       if (quote == nullptr) {
         text->append(begin, size_ - position_);
@@ -89,8 +142,8 @@ bool ItemReader::Next(std::string* text) {
         continue;
       }
       text->append(begin, quote - begin);
-      position_ += quote - begin + 1;
-      if (Peek() == '"') {  // a doubled quote stands for one
+      position_ += quote - begin + 1;  // past the closing quote
+      if (Peek() == '"') {             // a doubled quote stands for one
         text->push_back('"');
         Advance();
         continue;
@@ -100,10 +153,22 @@ bool ItemReader::Next(std::string* text) {
     SkipToSeparator();
     return true;
   }
-  for (c = Peek(); c != -1; c = Peek()) {
-    if (c == ',' || c == '\r' || c == '\n') break;
-    text->push_back(static_cast<char>(c));
-    Advance();
+  const char* begin = data + position_;
+  const char* run_end = UnquotedRunEnd(begin, end);
+  if (const std::size_t separator = SeparatorLength(run_end, end)) {
+    text->clear();
+    text->append(begin, run_end - begin);
+    position_ = run_end + separator - data;
+    return true;
+  }
+  text->clear();
+  // Copy the run up to the next separator in one step per buffer.
+  while (Peek() != -1) {
+    begin = buffer_.get() + position_;
+    run_end = UnquotedRunEnd(begin, buffer_.get() + size_);
+    text->append(begin, run_end - begin);
+    position_ += run_end - begin;
+    if (run_end != buffer_.get() + size_) break;
   }
   SkipToSeparator();
   return true;

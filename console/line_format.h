@@ -58,7 +58,12 @@ class ItemReader {
   bool Next(std::string* text);
 
  private:
-  int Peek();  // next byte, or -1 at the end
+  // The next byte, or -1 at the end; inline, as it runs for most bytes.
+  int Peek() {
+    if (position_ == size_ && !Refill()) return -1;
+    return static_cast<unsigned char>(buffer_[position_]);
+  }
+  bool Refill();  // the source's next bytes into the buffer; false at its end
   void Advance() { ++position_; }
   void SkipToSeparator();
 

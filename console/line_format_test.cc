@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace furlex {
 namespace {
 
@@ -31,23 +33,24 @@ TEST(ItemReader, SplitsItemsAsTheLineFormatSays) {
       {"", {}},
       {"\r\n", {}},
       {"\"A\",\"B\"\r\n", {"A", "B"}},
-      {"\"A, B C\",\"\"\r\n", {"A, B C", ""}},               // commas and blanks inside quotes
-      {"1,2\r\n3\r\n", {"1", "2", "3"}},                      // items across line ends
-      {"1,2\n3\r4", {"1", "2", "3", "4"}},                   // LF and CR alone end lines too
-      {"  ABC DEF  ,  12", {"ABC DEF  ", "12"}},             // unquoted: leading blanks dropped
-      {"A,,B", {"A", "", "B"}},                               // an empty item between commas
-      {"\"AB\"CD,E", {"AB", "E"}},                            // after the closing quote: dropped
-      {"\"SAY \"\"HI\"\"\",X", {"SAY \"HI\"", "X"}},         // doubled quotes
+      {"\"A, B C\",\"\"\r\n", {"A, B C", ""}},        // commas and blanks inside quotes
+      {"1,2\r\n3\r\n", {"1", "2", "3"}},              // items across line ends
+      {"1,2\n3\r4", {"1", "2", "3", "4"}},            // LF and CR alone end lines too
+      {"  ABC DEF  ,  12", {"ABC DEF  ", "12"}},      // unquoted: leading blanks dropped
+      {"A,,B", {"A", "", "B"}},                       // an empty item between commas
+      {"\"AB\"CD,E", {"AB", "E"}},                    // after the closing quote: dropped
+      {"\"SAY \"\"HI\"\"\",X", {"SAY \"HI\"", "X"}},  // doubled quotes
       {"\"UNCLOSED, TO THE END", {"UNCLOSED, TO THE END"}},
-      {"\"A\"\r\n\r\n\"B\"\r\n", {"A", "B"}},                // empty lines make no items
-      {"\"A\r\nB\"", {"A\r\nB"}},                             // a line end inside quotes is text
+      {"\"A\"\r\n\r\n\"B\"\r\n", {"A", "B"}},  // empty lines make no items
+      {"\"A\r\nB\"", {"A\r\nB"}},              // a line end inside quotes is text
   };
   for (const auto& c : cases) EXPECT_EQ(ReadAll(c.data), c.items) << c.data;
 }
 
 TEST(ItemReader, ReadsBackWhatEncodeLineWrote) {
-  const std::vector<std::string> texts = {"", "ALYSHEBA", "SUNDAY SILENCE", "A,B", " LEAD",
-                                          "TRAIL ",   "\"", "\"\"", "X\"Y,Z\"", "5/12/26"};
+  const std::vector<std::string> texts = {
+      "",       "ALYSHEBA", "SUNDAY SILENCE", "A,B",      " LEAD",
+      "TRAIL ", "\"",       "\"\"",           "X\"Y,Z\"", "5/12/26"};
   std::string data;
   for (const std::string& text : texts) data += EncodeLine({text, 1.5f});
   std::vector<std::string> expected;
@@ -83,6 +86,54 @@ TEST(ItemReader, DoesNotDependOnHowTheBytesArrive) {
   while (reader.Next(&item)) items.push_back(item);
   EXPECT_EQ(items, ReadAll(data));
   EXPECT_EQ(items, (Texts{"A \"Q\" B", "7.5", "X", ""}));
+}
+
+// A source that hands out `piece` bytes at a time.
+class PieceSource : public ByteSource {
+ public:
+  PieceSource(std::string text, std::size_t piece) : text_(std::move(text)), piece_(piece) {}
+  std::size_t Read(char* buffer, std::size_t capacity) override {
+    const std::size_t n = std::min({piece_, capacity, text_.size() - position_});
+    text_.copy(buffer, n, position_);
+    position_ += n;
+    return n;
+  }
+
+ private:
+  std::string text_;
+  std::size_t piece_;
+  std::size_t position_ = 0;
+};
+
+TEST(ItemReader, ReadsLongAndShortItemsTheSameInPiecesOfAnySize) {
+  static const struct {
+    const char* data;
+    Texts items;
+  } cases[] = {
+      {"\"SILVER HARBOR 0999990\",1.433\r\n\"ZZEND\",1.3\r\n",
+       {"SILVER HARBOR 0999990", "1.433", "ZZEND", "1.3"}},
+      {"\"ABCDEFGHIJKLMNOPQRSTUVWXYZ\"\"QUOTED\"\" AT 27\",X",
+       {"ABCDEFGHIJKLMNOPQRSTUVWXYZ\"QUOTED\" AT 27", "X"}},
+      {"\"1234567\",\"12345678\",\"123456789\",\"\",\"A\"",
+       {"1234567", "12345678", "123456789", "", "A"}},
+      {"\"LONG NAME AND THEN\" DROPPED TEXT ,NEXT", {"LONG NAME AND THEN", "NEXT"}},
+      {"\"A LONG NAME\"\rUNQUOTED AND LONG\r\n,,1",
+       {"A LONG NAME", "UNQUOTED AND LONG", "", "", "1"}},
+      {"\"A LONG NAME ENDS THE DATA\"", {"A LONG NAME ENDS THE DATA"}},
+      {"\"A LONG UNCLOSED NAME, TO THE END", {"A LONG UNCLOSED NAME, TO THE END"}},
+      {"   LEADING BLANKS DROPPED  ,\n\n  \"QUOTED\"\r\n", {"LEADING BLANKS DROPPED  ", "QUOTED"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadAll(c.data), c.items) << c.data;
+    for (std::size_t piece : {1, 2, 3, 5, 7, 8, 9, 16, 1000}) {
+      PieceSource source(c.data, piece);
+      ItemReader reader(source);
+      Texts items;
+      std::string item;
+      while (reader.Next(&item)) items.push_back(item);
+      EXPECT_EQ(items, c.items) << c.data << " in pieces of " << piece;
+    }
+  }
 }
 
 }  // namespace

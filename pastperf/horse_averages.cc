@@ -1,10 +1,14 @@
 #include "pastperf/horse_averages.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <string_view>
 
+#include "console/line_format.h"
 #include "console/number_text.h"
-#include "console/race_files.h"
 #include "console/service_error.h"
 
 namespace furlex {
@@ -15,24 +19,61 @@ namespace {
                      ": it ends before its " + HorseAverages::kEndName + " record");
 }
 
+// What a character of a value counts in IsShortPlainDecimal: a digit 1, a
+// point kPoint, anything else kOther; fields wide enough for 38 characters.
+constexpr unsigned kPoint = 64;
+constexpr unsigned kOther = 64 * 64;
+constexpr std::array<std::uint16_t, 256> kCharacterCounts = [] {
+  std::array<std::uint16_t, 256> counts{};
+  counts.fill(kOther);
+  for (char c = '0'; c <= '9'; ++c) counts[static_cast<unsigned char>(c)] = 1;
+  counts['.'] = kPoint;
+  return counts;
+}();
+
+// The common form of a value, such as "1.234" or "-0.5": a sign, digits
+// and one point, no blank, and too short to overflow a float (below 1e38).
+// One table sum per character: this runs for every record read.
+bool IsShortPlainDecimal(std::string_view text) {
+  if (text.empty() || text.size() > 38) return false;
+  if (text[0] == '-' || text[0] == '+') text.remove_prefix(1);
+  unsigned counts = 0;
+  for (const char c : text) counts += kCharacterCounts[static_cast<unsigned char>(c)];
+  const unsigned digits = counts % kPoint;
+  return counts < kOther && counts / kPoint <= 1 && digits > 0;
+}
+
+// Whether a value item is a number that a float holds; an infinity would
+// reach the result files. Only an uncommon form needs converting to tell.
+bool IsFiniteNumber(std::string_view text) {
+  if (IsShortPlainDecimal(text)) return true;
+  const std::optional<float> number = WholeTextToNumber(text);
+  return number && std::isfinite(*number);
+}
+
 }  // namespace
 
 bool HorseAverages::Search(const std::string& name, float* value) {
-  ItemFile file(folder_, kFileName);
-  std::string recordName;
+  const std::unique_ptr<ByteSource> source = folder_.OpenInput(kFileName);
+  if (rememberedName_ == name) return true;  // found again without a read
+  ItemReader reader(*source);
   std::string valueText;
-  for (;;) {
-    if (rememberedName_ == name) return true;
-    if (!file.TryText(&recordName) || !file.TryText(&valueText)) EndsTooSoon();
-    const std::optional<float> number = WholeTextToNumber(valueText);
-    // An infinity is no value a database holds; it would reach the files.
-    if (!number || !std::isfinite(*number)) {
+  for (int records = 1;; ++records) {
+    // A failed read ends the program, so the name goes straight where it
+    // is remembered.
+    if (!reader.Next(&rememberedName_) || !reader.Next(&valueText)) EndsTooSoon();
+    if (!IsFiniteNumber(valueText)) {
       throw ServiceError(std::string("cannot read ") + kFileName + ": item " +
-                         std::to_string(file.items_read()) + " is not a number");
+                         std::to_string(2 * records) + " is not a number");
     }
-    rememberedName_.swap(recordName);
-    *value = *number;
-    if (rememberedName_ == kEndName) return false;
+    // The value of every record read stands in *value until the next one
+    // replaces it; only the last one is ever seen, so only it is converted.
+    // The end record is tested first, so that "ZZEND" is never found.
+    const bool atEnd = std::string_view(rememberedName_) == kEndName;
+    if (atEnd || rememberedName_ == name) {
+      *value = TextToNumber(valueText);
+      return !atEnd;
+    }
   }
 }
 

@@ -45,6 +45,13 @@ TEST(HorseAveragesSearch, StopsAtTheFirstRecordOfTheNameOrAtTheEndRecord) {
       {"\"A\"\r\n1.5\r\n\"ZZEND\"\r\n0\r\n", "A", true, 1.5f},  // whatever the lines
       {"A, 2.5 ,ZZEND,0", "A", true, 2.5f},                     // unquoted items
       {"\"A, JR.\",-1.75,\"ZZEND\",0\r\n", "A, JR.", true, -1.75f},
+      {"\"A\",\"  1.5  \",\"ZZEND\",0\r\n", "A", true, 1.5f},  // blanks around a number
+      {"\"A\",3.4e38,\"ZZEND\",0\r\n", "A", true, 3.4e38f},    // the largest floats
+      {"\"A\",+.5,\"ZZEND\",0\r\n", "A", true, 0.5f},
+      {"\"A\",5.,\"ZZEND\",0\r\n", "A", true, 5.0f},
+      {"\"A\",-.25,\"ZZEND\",0\r\n", "A", true, -0.25f},
+      {"\"A\",2.5e-1,\"ZZEND\",0\r\n", "A", true, 0.25f},
+      {"\"A\",99999999999999999999999999999999999999,\"ZZEND\",0", "A", true, 1e38f},
   };
   for (const auto& c : cases) {
     Lookup lookup(c.file);
@@ -83,7 +90,15 @@ TEST(HorseAveragesSearch, AFaultyFileEndsTheProgramNamingTheFile) {
       {"\"A\",1,\"B\",X\r\n", "cannot read AVERAGES.TXT: item 4 is not a number"},
       {"\"A\",\"\",\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is not a number"},
       {"\"A\",1.5X,\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is not a number"},
-      {"\"A\",1e40,\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is not a number"},
+      {"\"A\",1e39,\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is not a number"},
+      {"\"A\",.,\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is not a number"},
+      {"\"A\",-,\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is not a number"},
+      {"\"A\",--1,\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is not a number"},
+      {"\"A\",1.2.3,\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is not a number"},
+      {"\"A\",1 5,\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is not a number"},
+      {"\"A\",-1e39,\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is not a number"},
+      {"\"A\",999999999999999999999999999999999999999,\"ZZEND\",0\r\n",  // 39 digits
+       "cannot read AVERAGES.TXT: item 2 is not a number"},
       {"\"A\",1,\"ZZEND\",END\r\n", "cannot read AVERAGES.TXT: item 4 is not a number"},
   };
   for (const auto& c : cases) {
