@@ -43,7 +43,7 @@ TEST(Plotpick, MenuInColourAndWithout) {
   for (const auto& c : cases) {
     ProgramRun run(c.display);
     run.keys.Type("1");
-    run.Go(RunPlotpick);
+    ASSERT_EQ(run.Go(RunPlotpick), Ending::HandOver("CHTPACE")) << c.display;
     const Screen& menu = run.keys.shown().front();
     EXPECT_EQ(menu.ToString(), kMenu) << menu.ToString();
     EXPECT_EQ(menu.cursor_row(), 19);

@@ -44,7 +44,7 @@ TEST(Tooldesk, MenuInColourAndWithout) {
   for (const auto& c : cases) {
     ProgramRun run(c.display);
     run.keys.Type("1");
-    run.Go(RunTooldesk);
+    ASSERT_EQ(run.Go(RunTooldesk), Ending::HandOver("PLOTPICK")) << c.display;
     const Screen& menu = run.keys.shown().front();
     EXPECT_EQ(menu.ToString(), kMenu) << menu.ToString();
     EXPECT_EQ(menu.cursor_row(), 18);
