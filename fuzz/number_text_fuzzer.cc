@@ -104,12 +104,16 @@ void CheckRoundToWhole(float value) {
     if (!SameBits(whole, value)) Fail("RoundToWhole changed a whole number", "");
     return;
   }
-  const float down = std::floor(value);
-  const float fraction = value - down;  // exact for |value| < 2^23
-  float want = fraction < 0.5f ? down : down + 1;
-  if (fraction == 0.5f) want = value < 0 ? down : down + 1;
-  if (want == 0) want = std::copysign(0.0f, value);
-  if (whole != want) Fail("RoundToWhole is not the nearest whole number", std::to_string(value));
+  // In double, where the fraction of any float is exact.
+  const double down = std::floor(static_cast<double>(value));
+  const double fraction = static_cast<double>(value) - down;
+  double want = fraction < 0.5 ? down : down + 1;
+  if (fraction == 0.5) want = value < 0 ? down : down + 1;
+  if (static_cast<double>(whole) != want) {
+    char shown[64];
+    std::snprintf(shown, sizeof shown, "%.9g", value);
+    Fail("RoundToWhole is not the nearest whole number", shown);
+  }
 }
 
 }  // namespace
