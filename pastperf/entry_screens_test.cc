@@ -8,7 +8,6 @@ namespace furlex {
 namespace {
 
 using pastperf_testing::HandFigure;
-using pastperf_testing::Placed;
 using pastperf_testing::ScreenOf;
 using pastperf_testing::ScreensAskingAt;
 using pastperf_testing::TypeAll;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "pastperf/pastperf_test_support.h"
 
 namespace furlex {
@@ -10,7 +12,6 @@ namespace {
 using pastperf_testing::ExpectFileHolds;
 using pastperf_testing::HandFigure;
 using pastperf_testing::HandRating;
-using pastperf_testing::Placed;
 using pastperf_testing::PutRace;
 using pastperf_testing::ScreenOf;
 using pastperf_testing::ScreensAskingAt;
@@ -241,6 +242,38 @@ TEST(Pastperf, NAtTheConfirmationEntersTheHorseAgainAndTheParPenaltyStays) {
       run.folder, "ELEDATA",
       ResultRecord((PresetSum() + rating6) / 6, {rating6, 0, 0, 0, 0}, {"RUN FAST", "", "", "", ""},
                    "13", {120, 0, 0, 0, 0}, {6, 0, 0, 0, 0}));
+}
+
+TEST(Pastperf, OverlongAnswersAreAskedAgainAndChangeNothing) {
+  // 255 nines: the longest answer, a number no float holds. Every rule but
+  // the post position's rejects it; the database question takes any text.
+  const std::string overlong(Console::kMaxAnswer, '9');
+  const std::set<std::size_t> takenAsTyped = {2, 10, 14, 21};
+  MemoryFolder folders[2];
+  for (int junk = 0; junk < 2; ++junk) {
+    ProgramRun run;
+    PutRace(run.folder, {"OLD, TIRED", "", "", "", ""}, kAverages);
+    const auto answer = [&](const std::string& text, bool mayBeOverlong) {
+      if (junk == 1 && mayBeOverlong) run.keys.Type(overlong);
+      run.keys.Type(text);
+    };
+    answer("6", true);
+    run.keys.PressAnyKey();
+    for (std::size_t i = 0; i < kOldTired.size(); ++i) {
+      answer(kOldTired[i], takenAsTyped.count(i) == 0);
+    }
+    answer("Y", true);
+    answer("N", true);
+    EXPECT_EQ(run.Go(RunPastperf), Ending::HandOver("DARAVIVA"));
+    EXPECT_EQ(run.keys.keys_left(), 0u);
+    folders[junk] = run.folder;
+  }
+  EXPECT_EQ(folders[1].files(), folders[0].files());
+  const float rating6 = OldTiredRating(0.003f);
+  ExpectFileHolds(
+      folders[1], "ELEDATA",
+      ResultRecord((PresetSum() + rating6) / 6, {rating6, 0, 0, 0, 0},
+                   {"OLD, TIRED", "", "", "", ""}, "6", {126, 0, 0, 0, 0}, {6, 0, 0, 0, 0}));
 }
 
 TEST(Pastperf, NoHorseRatedEndsTheProgramWithoutAFile) {
