@@ -23,8 +23,9 @@ run: build
 	@scripts/prepare_race_folder.sh kit $(RACE)
 	@cd $(RACE) && exec ../$(BUILD)/bin/RACEGATE
 
-test: build san-build
+test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory san-build
 	@cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory fuzz-short
 
