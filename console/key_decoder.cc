@@ -8,16 +8,23 @@ namespace {
 std::size_t EscapeLength(std::string_view bytes, bool input_idle) {
   if (bytes.size() < 2) return input_idle ? 1 : 0;
   const char second = bytes[1];
-  if (second == '[') {  // CSI: parameters, then a final byte 0x40..0x7E
+  if (second == '\x1b') {
+    // Some terminals send Alt with an arrow as ESC before the arrow's
+    // sequence: one key. Two ESCs before anything else are one key too.
+    if (bytes.size() < 3) return input_idle ? 2 : 0;
+    if (bytes[2] != '[' && bytes[2] != 'O') return 2;
+    bytes.remove_prefix(1);
+    const std::size_t rest = EscapeLength(bytes, input_idle);  // one level at most
+    return rest == 0 ? 0 : 1 + rest;
+  }
+  if (second == '[' || second == 'O') {
+    // CSI, or SS3 (modified keys on older terminals send "ESC O 2 P"):
+    // parameters, then a final byte 0x40..0x7E.
     for (std::size_t i = 2; i < bytes.size(); ++i) {
       const auto byte = static_cast<unsigned char>(bytes[i]);
       if (byte >= 0x40 && byte <= 0x7E) return i + 1;
     }
     return input_idle ? bytes.size() : 0;
-  }
-  if (second == 'O') {  // SS3: one more byte
-    if (bytes.size() >= 3) return 3;
-    return input_idle ? 2 : 0;
   }
   return 2;  // an Alt chord: ESC and one byte
 }

@@ -27,13 +27,17 @@ TEST(KeyDecoder, TurnsBytesIntoKeys) {
       {"\n", {kEnter}},
       {"\r\n", {kEnter}},
       {"\x7f\x08", {Key{Key::kBackspace, 0}, Key{Key::kBackspace, 0}}},
-      {"\x1b[A", {kOther}},              // an arrow key
-      {"\x1b[15~X", {kOther, Char('X')}},  // a function key, then X
-      {"\x1bOP", {kOther}},              // F1 on some terminals
-      {"\x1bx", {kOther}},               // Alt-x
-      {"\x1b", {kOther}},                // Escape alone
-      {"\x01\x09", {kOther, kOther}},    // control characters
-      {"\xc3\xa9Z", {kOther, Char('Z')}},  // one UTF-8 letter, then Z
+      {"\x1b[A", {kOther}},                  // an arrow key
+      {"\x1b[15~X", {kOther, Char('X')}},    // a function key, then X
+      {"\x1bOP", {kOther}},                  // F1 on some terminals
+      {"\x1bO2PZ", {kOther, Char('Z')}},     // Shift-F1 on older terminals, then Z
+      {"\x1b\x1b[AZ", {kOther, Char('Z')}},  // Alt-Up on some terminals, then Z
+      {"\x1b\x1bOBZ", {kOther, Char('Z')}},  // Alt-Down in application mode, then Z
+      {"\x1b\x1bZ", {kOther, Char('Z')}},    // two ESCs, then Z
+      {"\x1bx", {kOther}},                   // Alt-x
+      {"\x1b", {kOther}},                    // Escape alone
+      {"\x01\x09", {kOther, kOther}},        // control characters
+      {"\xc3\xa9Z", {kOther, Char('Z')}},    // one UTF-8 letter, then Z
   };
   for (const auto& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.bytes;
 }
@@ -43,6 +47,13 @@ TEST(KeyDecoder, WaitsForTheRestOfASequence) {
   decoder.Feed("\x1b[1");
   EXPECT_FALSE(decoder.Next(false));
   decoder.Feed("5~");
+  EXPECT_EQ(decoder.Next(false), kOther);
+  EXPECT_TRUE(decoder.empty());
+  decoder.Feed("\x1b\x1b");
+  EXPECT_FALSE(decoder.Next(false));
+  decoder.Feed("[1;3");
+  EXPECT_FALSE(decoder.Next(false));
+  decoder.Feed("A");
   EXPECT_EQ(decoder.Next(false), kOther);
   EXPECT_TRUE(decoder.empty());
 }
