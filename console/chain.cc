@@ -13,7 +13,7 @@ std::optional<ProgramFunction> FindInTable(const ProgramTable& table, const std:
 }
 
 ChainEnd RunChain(const std::string& first, const ProgramTable& table, Frontend& frontend,
-                  RaceFolder& folder, int max_runs) {
+                  RaceFolder& folder, int max_runs, std::string* running) {
   ChainEnd end{first, Ending::HandOver(first), 0};
   for (;;) {
     const std::optional<ProgramFunction> program = FindInTable(table, end.program);
@@ -23,6 +23,7 @@ ChainEnd RunChain(const std::string& first, const ProgramTable& table, Frontend&
     }
     Console console(frontend);
     Services services{console, folder};
+    if (running != nullptr) *running = end.program;
     end.ending = RunProgram(*program, services);
     ++end.runs;
     if (end.ending.kind != Ending::kHandOver || !FindInTable(table, end.ending.detail)) return end;
@@ -37,6 +38,15 @@ bool IsExecutableFile(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
          ::access(path.c_str(), X_OK) == 0;
+}
+
+// Whether `directory` is the race folder (the current directory) under any
+// name: its files come from outside and must never be run.
+bool IsRaceFolder(const std::string& directory) {
+  struct stat race {};
+  struct stat info {};
+  return ::stat(".", &race) == 0 && ::stat(directory.c_str(), &info) == 0 &&
+         race.st_dev == info.st_dev && race.st_ino == info.st_ino;
 }
 
 }  // namespace
@@ -58,7 +68,7 @@ std::optional<std::string> FindOutsideProgram(const std::string& name,
   if (!standin_directory.empty()) directories.push_back(standin_directory);
   for (const std::string& directory : directories) {
     const std::string path = directory + "/" + name;
-    if (IsExecutableFile(path)) return path;
+    if (IsExecutableFile(path) && !IsRaceFolder(directory)) return path;
   }
   return std::nullopt;
 }

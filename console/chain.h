@@ -33,14 +33,17 @@ struct ChainEnd {
 
 // Runs from `first` until a program quits, fails or hands over to a
 // program outside `table`; at most `max_runs` programs (then the chain
-// ends as it stands, with the last hand-over as its ending).
+// ends as it stands, with the last hand-over as its ending). `running`,
+// when given, names the program that runs, so that a failure escaping it
+// as an exception can still be reported under its name.
 ChainEnd RunChain(const std::string& first, const ProgramTable& table, Frontend& frontend,
-                  RaceFolder& folder, int max_runs = -1);
+                  RaceFolder& folder, int max_runs = -1, std::string* running = nullptr);
 
 // Where an outside program is looked for, in this order: the directory of
 // the running program, each absolute directory of PATH (an empty or
 // relative entry would name the race folder, and is passed over), then the
-// stand-ins' directory. Returns the first executable file found.
+// stand-ins' directory. The race folder (the current directory) is passed
+// over under any name. Returns the first executable file found.
 std::optional<std::string> FindOutsideProgram(const std::string& name,
                                               const std::string& own_directory,
                                               const std::string& path_variable,

@@ -94,5 +94,23 @@ TEST_F(FindOutsideProgramTest, NeverLooksInTheRaceFolderThroughARelativePathEntr
   ASSERT_EQ(::chdir(cwd), 0);
 }
 
+TEST_F(FindOutsideProgramTest, NeverLooksInTheRaceFolderUnderAnyName) {
+  char cwd[4096];
+  ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+  // The race folder named by an absolute PATH entry.
+  ASSERT_EQ(::chdir((root_ + "/path1").c_str()), 0);
+  Place("/path1", "DARAVIVA");
+  EXPECT_EQ(Find(root_ + "/path1"), std::nullopt);
+  EXPECT_EQ(Find(root_ + "/own/../path1/"), std::nullopt);
+  Place("/path2", "DARAVIVA");
+  EXPECT_EQ(Find(root_ + "/path1:" + root_ + "/path2"), root_ + "/path2/DARAVIVA");
+  // The race folder that is the running program's own directory.
+  ASSERT_EQ(::chdir((root_ + "/own").c_str()), 0);
+  Place("/own", "DARAVIVA");
+  Place("/standins", "DARAVIVA");
+  EXPECT_EQ(Find(""), root_ + "/standins/DARAVIVA");
+  ASSERT_EQ(::chdir(cwd), 0);
+}
+
 }  // namespace
 }  // namespace furlex

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string>
 
 #include "console/terminal_frontend.h"
@@ -66,7 +67,17 @@ int Launch(const char* program, const ProgramTable& table, int argc, char** argv
   TerminalFrontend::InstallSignalRestore();
   TerminalFrontend terminal(STDIN_FILENO, STDOUT_FILENO);
   DirectoryFolder folder;
-  const ChainEnd end = RunChain(program, table, terminal, folder);
+  std::string running = program;
+  ChainEnd end;
+  try {
+    end = RunChain(program, table, terminal, folder, -1, &running);
+  } catch (const std::exception& error) {
+    // A failure that no service reported (memory running out, say): the
+    // terminal still goes back as it was found, and the user is told.
+    terminal.Restore(TerminalFrontend::Leave::kClearScreen);
+    std::fprintf(stderr, "%s: internal error: %s\n", running.c_str(), error.what());
+    return 1;
+  }
   switch (end.ending.kind) {
     case Ending::kQuit:
       terminal.Restore(TerminalFrontend::Leave::kClearScreen);
