@@ -100,11 +100,15 @@ int Launch(const char* program, const ProgramTable& table, int argc, char** argv
     found =
         FindOutsideProgram(target, own.empty() ? "" : own + "/../../bin", path ? path : "", own);
   }
-  terminal.Restore(TerminalFrontend::Leave::kKeepScreen);
   if (!found) {
+    // Reported like every other failure: on a cleared screen.
+    terminal.Restore(TerminalFrontend::Leave::kClearScreen);
     std::fprintf(stderr, "%s: cannot start %s: not found\n", end.program.c_str(), target.c_str());
     return 1;
   }
+  // The started program finds the terminal as it was; it draws its own
+  // screen.
+  terminal.Restore(TerminalFrontend::Leave::kKeepScreen);
   std::fflush(nullptr);
   char* const exec_argv[] = {const_cast<char*>(target.c_str()), nullptr};
   ::execv(found->c_str(), exec_argv);
