@@ -21,7 +21,7 @@ build:
 
 run: build
 	@scripts/prepare_race_folder.sh kit $(RACE)
-	@cd $(RACE) && exec ../$(BUILD)/bin/RACEGATE
+	@cd $(RACE) && exec $(abspath $(BUILD))/bin/RACEGATE
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -106,6 +106,7 @@ const char* UnquotedRunEnd(const char* p, const char* end) {
 }  // namespace
 
 bool ItemReader::Next(std::string* text) {
+  cut_ = false;
   int c = Peek();
   while (c == ' ' || c == '\r' || c == '\n') {
     Advance();
@@ -139,6 +140,7 @@ bool ItemReader::Next(std::string* text) {
       if (quote == nullptr) {
         text->append(begin, size_ - position_);
         position_ = size_;
+        if (text->size() > kMaxItemLength) break;
         continue;
       }
       text->append(begin, quote - begin);
@@ -149,6 +151,11 @@ bool ItemReader::Next(std::string* text) {
         continue;
       }
       break;
+    }
+    if (text->size() > kMaxItemLength) {
+      text->resize(kMaxItemLength);
+      cut_ = true;
+      return true;
     }
     SkipToSeparator();
     return true;
@@ -168,7 +175,12 @@ bool ItemReader::Next(std::string* text) {
     run_end = UnquotedRunEnd(begin, buffer_.get() + size_);
     text->append(begin, run_end - begin);
     position_ += run_end - begin;
-    if (run_end != buffer_.get() + size_) break;
+    if (run_end != buffer_.get() + size_ || text->size() > kMaxItemLength) break;
+  }
+  if (text->size() > kMaxItemLength) {
+    text->resize(kMaxItemLength);
+    cut_ = true;
+    return true;
   }
   SkipToSeparator();
   return true;

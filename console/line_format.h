@@ -53,9 +53,17 @@ class ItemReader {
  public:
   explicit ItemReader(ByteSource& source);
 
+  // The longest item taken whole. No text of the system comes near it; a
+  // longer one is cut there, so a file of any shape is read in constant
+  // memory.
+  static constexpr std::size_t kMaxItemLength = std::size_t{64} * 1024;
+
   // The next item's text into `text` (quotes removed, "" undoubled);
   // false at the end of the data.
   bool Next(std::string* text);
+  // Whether the item Next gave last was cut at kMaxItemLength; the rest of
+  // it is then not read.
+  bool cut() const { return cut_; }
 
  private:
   // The next byte, or -1 at the end; inline, as it runs for most bytes.
@@ -72,6 +80,7 @@ class ItemReader {
   std::size_t position_ = 0;
   std::size_t size_ = 0;
   bool ended_ = false;
+  bool cut_ = false;
 };
 
 }  // namespace furlex

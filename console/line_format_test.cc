@@ -136,5 +136,28 @@ TEST(ItemReader, ReadsLongAndShortItemsTheSameInPiecesOfAnySize) {
   }
 }
 
+TEST(ItemReader, CutsAnItemLongerThanTheLimitAndSaysSo) {
+  const std::size_t limit = ItemReader::kMaxItemLength;
+  static const struct {
+    std::size_t length;
+    bool quoted, cut;
+  } cases[] = {{limit, false, false},   {limit, true, false},     {limit + 1, false, true},
+               {limit + 1, true, true}, {5 * limit, false, true}, {5 * limit, true, true}};
+  for (const auto& c : cases) {
+    const std::string item(c.length, 'A');
+    StringSource source((c.quoted ? "\"" + item + "\"" : item) + ",\"NEXT\"\r\n");
+    ItemReader reader(source);
+    std::string text;
+    ASSERT_TRUE(reader.Next(&text));
+    EXPECT_EQ(reader.cut(), c.cut) << c.length << (c.quoted ? " quoted" : "");
+    EXPECT_EQ(text.size(), std::min(c.length, limit));
+    if (!c.cut) {
+      ASSERT_TRUE(reader.Next(&text));
+      EXPECT_EQ(text, "NEXT");
+      EXPECT_FALSE(reader.cut());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace furlex

@@ -16,6 +16,10 @@ ItemFile::ItemFile(RaceFolder& folder, std::string name, int expected_items)
 bool ItemFile::TryText(std::string* text) {
   if (!reader_.Next(text)) return false;
   ++items_read_;
+  if (reader_.cut()) {
+    throw ServiceError("cannot read " + name_ + ": item " + std::to_string(items_read_) +
+                       " is too long");
+  }
   return true;
 }
 
@@ -76,6 +80,8 @@ std::vector<Item> NamesItems(const RaceNames& names) {
   return items;
 }
 
-std::string ReadDisplay(RaceFolder& folder) { return ReadTexts(folder, "DISPLAY", 1)[0]; }
+std::string ReadDisplay(RaceFolder& folder) {
+  return ReadTexts(folder, "DISPLAY", 1)[0];
+}
 
 }  // namespace furlex

@@ -1,8 +1,8 @@
 #include "console/race_files.h"
 
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "console/program.h"
 #include "console/service_error.h"
@@ -22,8 +22,8 @@ std::string ErrorOf(const std::function<void()>& action) {
 TEST(RaceFiles, NamesRoundTripWithBlanksCommasAndEmptySlots) {
   MemoryFolder folder;
   RaceNames race;
-  race.names = {"ALYSHEBA", "BET TWICE", "SHERLUCK", "EASY GOER", "SUNDAY SILENCE",
-                "MY, HORSE", "", " SPACED ", "", "SAY \"WHOA\""};
+  race.names = {"ALYSHEBA",  "BET TWICE", "SHERLUCK", "EASY GOER", "SUNDAY SILENCE",
+                "MY, HORSE", "",          " SPACED ", "",          "SAY \"WHOA\""};
   race.header = {"5/12/26", "AP/3/CLM 10,000"};
   WriteItems(folder, "NAMES", NamesItems(race));
   EXPECT_EQ(folder.Get("NAMES"),
@@ -47,6 +47,8 @@ TEST(RaceFiles, FailuresNameTheFile) {
               for (int i = 0; i < 4; ++i) file.Number();
             }),
             "cannot read CHART: item 3 is not a number");
+  folder.Put("LONG", "\"A\"," + std::string(ItemReader::kMaxItemLength + 1, 'X'));
+  EXPECT_EQ(ErrorOf([&] { ReadTexts(folder, "LONG", 2); }), "cannot read LONG: item 2 is too long");
   folder.Put("EMPTY", ",5");
   EXPECT_EQ(ErrorOf([&] { ItemFile(folder, "EMPTY").Number(); }),
             "cannot read EMPTY: item 1 is not a number");
@@ -68,7 +70,7 @@ TEST(StartUpColours, FollowTheRuleOfEachProgram) {
   static const struct {
     const char* display;
     bool only_one, all_but_two;
-  } cases[] = {{"1", true, true}, {"2", false, false}, {"", false, true},
+  } cases[] = {{"1", true, true},  {"2", false, false}, {"", false, true},
                {"0", false, true}, {"1 ", false, true}, {"12", false, true}};
   for (const auto& c : cases) {
     EXPECT_EQ(DisplayAsksForColour(c.display, ColourRule::kOnlyOne), c.only_one) << c.display;
