@@ -2,10 +2,11 @@
 //
 // The reader must never crash, hang or read out of bounds, and whatever it
 // returns must survive a write: the items, written again with EncodeLine
-// and read a second time, come back the same, one by one and as a whole
-// line. Item by item, ItemFile::Number must agree with WholeTextToNumber,
-// name the file when it refuses an item, and a finite number it takes must
-// read back to the same value after a write.
+// (as texts, and with their finite numbers as numbers) and read a second
+// time, come back the same. Item by item, ItemFile::Number must agree with
+// WholeTextToNumber and name the file when it refuses an item. (Inputs are
+// kept under 4 KiB for speed; items past the reader's 64 KiB limit are the
+// line format tests' part.)
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -45,12 +46,33 @@ bool SameBits(float a, float b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-void CheckWrittenTextsReadBack(const std::vector<std::string>& items) {
-  std::vector<Item> line(items.begin(), items.end());
-  if (ReadAll(furlex::EncodeLine(line)) != items) Fail("the line does not read back", "");
+// The items written again, all as texts in one line, then with every item
+// that is a finite number written as a number: each reads back the same.
+void CheckWrittenItemsReadBack(const std::vector<std::string>& items) {
+  const std::vector<Item> texts(items.begin(), items.end());
+  if (ReadAll(furlex::EncodeLine(texts)) != items) Fail("the texts do not read back", "");
+
+  std::vector<Item> typed;
   for (const std::string& text : items) {
-    const std::vector<std::string> again = ReadAll(furlex::EncodeLine({text}));
-    if (again.size() != 1 || again[0] != text) Fail("a text does not read back", text);
+    const std::optional<float> number = furlex::WholeTextToNumber(text);
+    if (number && std::isfinite(*number)) {
+      typed.emplace_back(*number);
+    } else {
+      typed.emplace_back(text);
+    }
+  }
+  const std::vector<std::string> again = ReadAll(furlex::EncodeLine(typed));
+  if (again.size() != typed.size()) Fail("the numbers shift the items", "");
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    if (const float* number = std::get_if<float>(&typed[i])) {
+      const std::optional<float> back = furlex::WholeTextToNumber(again[i]);
+      // Negative zero is written "0".
+      if (!back || !(SameBits(*back, *number) || (*number == 0 && *back == 0))) {
+        Fail("a number does not read back", items[i]);
+      }
+    } else if (again[i] != items[i]) {
+      Fail("a text does not read back", items[i]);
+    }
   }
 }
 
@@ -64,15 +86,6 @@ void CheckNumbers(const std::string& bytes, const std::vector<std::string>& item
     try {
       const float value = file.Number();
       if (!expected || !SameBits(value, *expected)) Fail("Number() took a non-number", items[i]);
-      if (std::isfinite(value)) {
-        const std::vector<std::string> again = ReadAll(furlex::EncodeLine({value}));
-        const std::optional<float> back =
-            again.size() == 1 ? furlex::WholeTextToNumber(again[0]) : std::nullopt;
-        // Negative zero is written "0".
-        if (!back || !(SameBits(*back, value) || (value == 0 && *back == 0))) {
-          Fail("a number does not read back", items[i]);
-        }
-      }
     } catch (const furlex::ServiceError& error) {
       if (expected) Fail("Number() refused a number", items[i]);
       const std::string want =
@@ -96,7 +109,7 @@ void CheckNumbers(const std::string& bytes, const std::vector<std::string>& item
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const std::vector<std::string> items = ReadAll(bytes);
-  CheckWrittenTextsReadBack(items);
+  CheckWrittenItemsReadBack(items);
   CheckNumbers(bytes, items);
   return 0;
 }
