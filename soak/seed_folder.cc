@@ -83,14 +83,23 @@ std::string Names(Maker& make, std::vector<std::string>* user_names) {
 
 // Records of names and values, closed by ZZEND (and now and then records
 // after it, which are never read).
-std::string Averages(Maker& make, const std::vector<std::string>& user_names, Interval* values) {
+std::string Averages(Maker& make, const std::vector<std::string>& user_names, Interval* values,
+                     bool* overflowing) {
   std::string text;
   auto record = [&](const std::string& name, float value) {
     text += make.Line({name, value});
     values->low = std::min<double>(values->low, value);
     values->high = std::max<double>(values->high, value);
   };
+  // Now and then a database of values no race gives, up to the largest a
+  // float holds. Above 1.7e38, the ratings (0.4 of the value each) of five
+  // such horses add up past the largest float.
+  const bool extreme = make.Chance(0.01);
+  const float extreme_value =
+      make.Pick(std::vector<float>{3e38f, -3e38f, 1e38f, 9.9e37f, -9.9e37f, 1e30f, 5000});
+  *overflowing = extreme && std::fabs(extreme_value) > 1.7e38f;
   auto value = [&]() -> float {
+    if (extreme) return extreme_value;
     if (make.Chance(0.8)) return static_cast<float>(make.Between(800, 3000)) / 1000;
     return make.Pick(std::vector<float>{-1.5f, 0, 12.75f, 250, 0.001f});
   };
@@ -155,7 +164,8 @@ SeedFolder MakeSeedFolder(std::mt19937_64& random) {
   seed.files["DISPLAY"] = EncodeLine({make.Pick(kDisplays)});
   std::vector<std::string> user_names;
   seed.files["NAMES"] = Names(make, &user_names);
-  seed.files["AVERAGES.TXT"] = Averages(make, user_names, &seed.databaseValues);
+  seed.files["AVERAGES.TXT"] =
+      Averages(make, user_names, &seed.databaseValues, &seed.overflowingDatabase);
   seed.files["CHTPACE.DAT"] = ChartFile(make, 12);
   seed.files["CHTLATE.DAT"] = ChartFile(make, 0);
   for (const char* name : {"CHTGRADE.DAT", "CHTPURSE.DAT", "CHTRIDER.DAT", "CHTPRIOR.DAT"}) {

@@ -3,9 +3,10 @@
 // earlier race, all drawn at random: colour or not, empty slots, names with
 // blanks, commas, quotes and bytes that are not printable, horses that are
 // and are not in the database, chart values of every size (0, negative,
-// huge, too large for a float). One session in ten has one input file
-// damaged (missing, short, or a text where a number belongs); the programs
-// may then end with a report naming that file.
+// huge, too large for a float), now and then a database of values no race
+// gives. One session in ten has one input file damaged (missing, short, or
+// a text where a number belongs); the programs may then end with a report
+// naming that file.
 #ifndef FURLEX_SOAK_SEED_FOLDER_H_
 #define FURLEX_SOAK_SEED_FOLDER_H_
 
@@ -20,7 +21,11 @@ namespace furlex::soak {
 
 struct SeedFolder {
   std::map<std::string, std::string> files;
-  std::string damaged;             // the damaged file's name, or ""
+  std::string damaged;  // the damaged file's name, or ""
+  // AVERAGES.TXT holds values above 1.7e38: the field average of three to
+  // five such horses is too large for a float, and the result files cannot
+  // be written (a report "cannot write ...: ... not a finite number").
+  bool overflowingDatabase = false;
   std::vector<std::string> names;  // names the user may type at race setup
   Interval databaseValues;         // every value AVERAGES.TXT holds, and 0
 };

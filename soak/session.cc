@@ -31,6 +31,11 @@ SessionEnd JudgeEnding(const ChainEnd& end, const SeedFolder& seed, const Random
           ending.detail.find(seed.damaged) != std::string::npos) {
         return SessionEnd::kFileReport;
       }
+      if (seed.overflowingDatabase && end.program == "PASTPERF" &&
+          ending.detail.rfind("cannot write ", 0) == 0 &&
+          ending.detail.find(" is not a finite number") != std::string::npos) {
+        return SessionEnd::kUnwritable;
+      }
       return SessionEnd::kFinding;
     case Ending::kQuit:
       // TOOLDESK's "5"; PASTPERF's end when no horse is rated.
@@ -61,12 +66,10 @@ std::string Describe(const Ending& ending) {
 }  // namespace
 
 const char* SessionEndName(SessionEnd end) {
-  static constexpr const char* kNames[kSessionEnds] = {"end of input",
-                                                       "report on the damaged file",
-                                                       "quit",
-                                                       "hand-over out of the system",
-                                                       "bound on programs run",
-                                                       "finding"};
+  static constexpr const char* kNames[kSessionEnds] = {
+      "end of input", "report on the damaged file",  "a result too large refused",
+      "quit",         "hand-over out of the system", "bound on programs run",
+      "finding"};
   return kNames[static_cast<int>(end)];
 }
 
