@@ -32,10 +32,11 @@ constexpr std::array<std::uint16_t, 256> kCharacterCounts = [] {
 }();
 
 // The common form of a value, such as "1.234" or "-0.5": a sign, digits
-// and one point, no blank, and too short to overflow a float (below 1e38).
+// and one point, no blank, and too short to reach kLargestValue (at most
+// 37 characters, so below 1e37).
 // One table sum per character: this runs for every record read.
 bool IsShortPlainDecimal(std::string_view text) {
-  if (text.empty() || text.size() > 38) return false;
+  if (text.empty() || text.size() > 37) return false;
   if (text[0] == '-' || text[0] == '+') text.remove_prefix(1);
   unsigned counts = 0;
   for (const char c : text) counts += kCharacterCounts[static_cast<unsigned char>(c)];
@@ -43,12 +44,20 @@ bool IsShortPlainDecimal(std::string_view text) {
   return counts < kOther && counts / kPoint <= 1 && digits > 0;
 }
 
-// Whether a value item is a number that a float holds; an infinity would
-// reach the result files. Only an uncommon form needs converting to tell.
-bool IsFiniteNumber(std::string_view text) {
-  if (IsShortPlainDecimal(text)) return true;
+// The largest database value taken: the ratings of five horses built on
+// values below it still add up within a float, so no infinity can reach the
+// field average or the result files.
+constexpr float kLargestValue = 1e38f;
+
+enum class ValueCheck { kUsable, kNotANumber, kOutOfRange };
+
+// Whether a value item is a number the ratings can carry. Only an uncommon
+// form needs converting to tell.
+ValueCheck CheckValue(std::string_view text) {
+  if (IsShortPlainDecimal(text)) return ValueCheck::kUsable;
   const std::optional<float> number = WholeTextToNumber(text);
-  return number && std::isfinite(*number);
+  if (!number) return ValueCheck::kNotANumber;
+  return std::fabs(*number) < kLargestValue ? ValueCheck::kUsable : ValueCheck::kOutOfRange;
 }
 
 }  // namespace
@@ -62,9 +71,11 @@ bool HorseAverages::Search(const std::string& name, float* value) {
     // A failed read ends the program, so the name goes straight where it
     // is remembered.
     if (!reader.Next(&rememberedName_) || !reader.Next(&valueText)) EndsTooSoon();
-    if (!IsFiniteNumber(valueText)) {
-      throw ServiceError(std::string("cannot read ") + kFileName + ": item " +
-                         std::to_string(2 * records) + " is not a number");
+    const ValueCheck check = CheckValue(valueText);
+    if (check != ValueCheck::kUsable) {
+      throw ServiceError(
+          std::string("cannot read ") + kFileName + ": item " + std::to_string(2 * records) +
+          (check == ValueCheck::kNotANumber ? " is not a number" : " is out of range"));
     }
     // The value of every record read stands in *value until the next one
     // replaces it; only the last one is ever seen, so only it is converted.

@@ -46,12 +46,12 @@ TEST(HorseAveragesSearch, StopsAtTheFirstRecordOfTheNameOrAtTheEndRecord) {
       {"A, 2.5 ,ZZEND,0", "A", true, 2.5f},                     // unquoted items
       {"\"A, JR.\",-1.75,\"ZZEND\",0\r\n", "A, JR.", true, -1.75f},
       {"\"A\",\"  1.5  \",\"ZZEND\",0\r\n", "A", true, 1.5f},  // blanks around a number
-      {"\"A\",3.4e38,\"ZZEND\",0\r\n", "A", true, 3.4e38f},    // the largest floats
+      {"\"A\",-9.9e37,\"ZZEND\",0\r\n", "A", true, -9.9e37f},  // near the largest taken
       {"\"A\",+.5,\"ZZEND\",0\r\n", "A", true, 0.5f},
       {"\"A\",5.,\"ZZEND\",0\r\n", "A", true, 5.0f},
       {"\"A\",-.25,\"ZZEND\",0\r\n", "A", true, -0.25f},
       {"\"A\",2.5e-1,\"ZZEND\",0\r\n", "A", true, 0.25f},
-      {"\"A\",99999999999999999999999999999999999999,\"ZZEND\",0", "A", true, 1e38f},
+      {"\"A\",9999999999999999999999999999999999999,\"ZZEND\",0", "A", true, 1e37f},
   };
   for (const auto& c : cases) {
     Lookup lookup(c.file);
@@ -90,15 +90,20 @@ TEST(HorseAveragesSearch, AFaultyFileEndsTheProgramNamingTheFile) {
       {"\"A\",1,\"B\",X\r\n", "cannot read AVERAGES.TXT: item 4 is not a number"},
       {"\"A\",\"\",\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is not a number"},
       {"\"A\",1.5X,\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is not a number"},
-      {"\"A\",1e39,\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is not a number"},
+      {"\"A\",1e39,\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is out of range"},
+      // Values whose ratings could add up past the largest float.
+      {"\"A\",1e38,\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is out of range"},
+      {"\"A\",1,\"B\",-3.4e38,\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 4 is out of range"},
+      {"\"A\",99999999999999999999999999999999999999,\"ZZEND\",0\r\n",
+       "cannot read AVERAGES.TXT: item 2 is out of range"},
       {"\"A\",.,\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is not a number"},
       {"\"A\",-,\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is not a number"},
       {"\"A\",--1,\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is not a number"},
       {"\"A\",1.2.3,\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is not a number"},
       {"\"A\",1 5,\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is not a number"},
-      {"\"A\",-1e39,\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is not a number"},
+      {"\"A\",-1e39,\"ZZEND\",0\r\n", "cannot read AVERAGES.TXT: item 2 is out of range"},
       {"\"A\",999999999999999999999999999999999999999,\"ZZEND\",0\r\n",  // 39 digits
-       "cannot read AVERAGES.TXT: item 2 is not a number"},
+       "cannot read AVERAGES.TXT: item 2 is out of range"},
       {"\"A\",1,\"ZZEND\",END\r\n", "cannot read AVERAGES.TXT: item 4 is not a number"},
   };
   for (const auto& c : cases) {

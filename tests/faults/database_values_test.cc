@@ -22,10 +22,10 @@ TEST(DatabaseValues, HugeValuesAreRatedWithinAFloatOrNothingIsWritten) {
     bool rated;  // else an error report, and no result file
   } cases[] = {
       {"9.9e37", true},
-      {"99999999999999999999999999999999999999", true},  // 38 digits
-      {"1e38", true},   // five ratings of 4e37: 2e38, within a float
-      {"3e38", false},  // five of 1.2e38 add up past the largest float
-                        // {"300000000000000000000000000000000000000", false},
+      {"9999999999999999999999999999999999999", true},    // 37 digits
+      {"99999999999999999999999999999999999999", false},  // 38 digits: 1e38, refused
+      {"1e38", false},  // refused: ratings on such values could add up past a float
+      {"3e38", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -62,7 +62,7 @@ TEST(DatabaseValues, HugeValuesAreRatedWithinAFloatOrNothingIsWritten) {
     const std::optional<float> value = WholeTextToNumber(average);
     ASSERT_TRUE(value.has_value()) << average;
     EXPECT_TRUE(std::isfinite(*value));
-    EXPECT_GT(std::fabs(*value), 1e37f);
+    EXPECT_GT(std::fabs(*value), 1e36f);  // the huge values were rated, not dropped
   }
 }
 
