@@ -92,12 +92,12 @@ std::string Averages(Maker& make, const std::vector<std::string>& user_names, In
     values->high = std::max<double>(values->high, value);
   };
   // Now and then a database of values no race gives, up to the largest a
-  // float holds. Above 1.7e38, the ratings (0.4 of the value each) of five
-  // such horses add up past the largest float.
+  // float holds. PASTPERF refuses a value of 1e38 or more, on which the
+  // ratings of five horses could add up past the largest float.
   const bool extreme = make.Chance(0.01);
   const float extreme_value =
       make.Pick(std::vector<float>{3e38f, -3e38f, 1e38f, 9.9e37f, -9.9e37f, 1e30f, 5000});
-  *overflowing = extreme && std::fabs(extreme_value) > 1.7e38f;
+  *overflowing = extreme && std::fabs(extreme_value) >= 1e38f;
   auto value = [&]() -> float {
     if (extreme) return extreme_value;
     if (make.Chance(0.8)) return static_cast<float>(make.Between(800, 3000)) / 1000;

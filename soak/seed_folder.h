@@ -22,9 +22,9 @@ namespace furlex::soak {
 struct SeedFolder {
   std::map<std::string, std::string> files;
   std::string damaged;  // the damaged file's name, or ""
-  // AVERAGES.TXT holds values above 1.7e38: the field average of three to
-  // five such horses is too large for a float, and the result files cannot
-  // be written (a report "cannot write ...: ... not a finite number").
+  // AVERAGES.TXT holds values of 1e38 or more, which PASTPERF refuses when
+  // it reads them (a report "cannot read AVERAGES.TXT: item N is out of
+  // range"): ratings built on them could add up past the largest float.
   bool overflowingDatabase = false;
   std::vector<std::string> names;  // names the user may type at race setup
   Interval databaseValues;         // every value AVERAGES.TXT holds, and 0

@@ -32,8 +32,8 @@ SessionEnd JudgeEnding(const ChainEnd& end, const SeedFolder& seed, const Random
         return SessionEnd::kFileReport;
       }
       if (seed.overflowingDatabase && end.program == "PASTPERF" &&
-          ending.detail.rfind("cannot write ", 0) == 0 &&
-          ending.detail.find(" is not a finite number") != std::string::npos) {
+          ending.detail.rfind("cannot read AVERAGES.TXT: item ", 0) == 0 &&
+          ending.detail.find(" is out of range") != std::string::npos) {
         return SessionEnd::kUnwritable;
       }
       return SessionEnd::kFinding;
@@ -67,7 +67,7 @@ std::string Describe(const Ending& ending) {
 
 const char* SessionEndName(SessionEnd end) {
   static constexpr const char* kNames[kSessionEnds] = {
-      "end of input", "report on the damaged file",  "a result too large refused",
+      "end of input", "report on the damaged file",  "a database value out of range refused",
       "quit",         "hand-over out of the system", "bound on programs run",
       "finding"};
   return kNames[static_cast<int>(end)];

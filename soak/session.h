@@ -17,7 +17,7 @@ namespace furlex::soak {
 enum class SessionEnd {
   kEndOfInput,  // the report "cannot read the keyboard: end of input"
   kFileReport,  // a report naming the file the session damaged
-  kUnwritable,  // a result too large for a float, refused by the writer
+  kUnwritable,  // a database value of 1e38 or more, refused by PASTPERF
   kQuit,        // TOOLDESK's quit
   kOutside,     // a hand-over to a program outside the system
   kRunBound,    // the chain's bound on programs run
