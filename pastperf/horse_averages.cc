@@ -60,6 +60,12 @@ ValueCheck CheckValue(std::string_view text) {
   return std::fabs(*number) < kLargestValue ? ValueCheck::kUsable : ValueCheck::kOutOfRange;
 }
 
+// An item longer than the reader takes whole: the file is no horse database.
+[[noreturn]] void TooLong(int item) {
+  throw ServiceError(std::string("cannot read ") + HorseAverages::kFileName + ": item " +
+                     std::to_string(item) + " is too long");
+}
+
 }  // namespace
 
 bool HorseAverages::Search(const std::string& name, float* value) {
@@ -70,7 +76,10 @@ bool HorseAverages::Search(const std::string& name, float* value) {
   for (int records = 1;; ++records) {
     // A failed read ends the program, so the name goes straight where it
     // is remembered.
-    if (!reader.Next(&rememberedName_) || !reader.Next(&valueText)) EndsTooSoon();
+    if (!reader.Next(&rememberedName_)) EndsTooSoon();
+    if (reader.cut()) TooLong(2 * records - 1);
+    if (!reader.Next(&valueText)) EndsTooSoon();
+    if (reader.cut()) TooLong(2 * records);
     const ValueCheck check = CheckValue(valueText);
     if (check != ValueCheck::kUsable) {
       throw ServiceError(

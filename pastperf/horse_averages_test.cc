@@ -120,6 +120,28 @@ TEST(HorseAveragesSearch, AFaultyFileEndsTheProgramNamingTheFile) {
   }
 }
 
+TEST(HorseAveragesSearch, AnItemTooLongToReadWholeEndsTheProgram) {
+  const std::string long_name(ItemReader::kMaxItemLength + 1, 'B');
+  const std::string long_value(ItemReader::kMaxItemLength + 1, '1');
+  const struct {
+    std::string file;
+    const char* report;
+  } cases[] = {
+      {"\"A\",1,\"" + long_name + "\",2,\"ZZEND\",0",
+       "cannot read AVERAGES.TXT: item 3 is too long"},
+      {"\"A\"," + long_value + ",\"ZZEND\",0", "cannot read AVERAGES.TXT: item 2 is too long"},
+  };
+  for (const auto& c : cases) {
+    Lookup lookup(c.file);
+    try {
+      lookup.Search("ZZ");
+      ADD_FAILURE() << "no error";
+    } catch (const ServiceError& error) {
+      EXPECT_STREQ(error.what(), c.report);
+    }
+  }
+}
+
 TEST(HorseAveragesLookUp, AFoundHorseGivesBothEarlierFiguresAndAsksNothing) {
   Lookup lookup("\"BIG RED\",1.25,\"ZZEND\",1.3\r\n");
   ScriptedFrontend keys;
