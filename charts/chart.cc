@@ -38,10 +38,6 @@ std::string MarkerText(int slot) {
   return slot < kSlots ? std::to_string(slot) + "," : std::to_string(slot);
 }
 
-void Print(Console& console, const PlacedText& text) {
-  console.PrintAt(text.row, text.column, text.text);
-}
-
 }  // namespace
 
 float AdjustValue(const ValueAdjustment& adjustment, float value) {
@@ -74,8 +70,8 @@ void DrawChart(Console& console, const ChartParameters& parameters, const ChartC
         place.row, place.column,
         place.text == HeaderPlace::kDate ? content.header.date : content.header.trackRaceClass);
   }
-  Print(console, parameters.title);
-  Print(console, parameters.top_label);
+  PrintPlaced(console, parameters.title);
+  PrintPlaced(console, parameters.top_label);
   for (int slot = 1; slot <= kSlots; ++slot) {
     console.PrintAt(parameters.first_horse_row + slot - 1, kHorseListColumn,
                     SlotLabel(slot) + content.names[slot - 1]);
@@ -86,8 +82,8 @@ void DrawChart(Console& console, const ChartParameters& parameters, const ChartC
   // Drawn after the "+" marks, so a shared corner shows "-".
   console.PrintAt(parameters.horizontal_axis_row, kAxisColumn,
                   std::string(kHorizontalAxisLastColumn - kAxisColumn + 1, '-'));
-  Print(console, parameters.bottom_label);
-  for (const PlacedText& line : parameters.not_rated) Print(console, line);
+  PrintPlaced(console, parameters.bottom_label);
+  for (const PlacedText& line : parameters.not_rated) PrintPlaced(console, line);
   // The markers come last but for the prompt, so each covers what stood in
   // its two cells.
   for (int slot = 1; slot <= kSlots; ++slot) {

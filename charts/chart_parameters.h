@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+#include "console/placed_text.h"
+
 namespace furlex {
 
 enum class Chart { kPace, kLate, kGrade, kPurse, kRider, kPrior };
@@ -15,11 +17,6 @@ inline constexpr std::array<Chart, 6> kAllCharts = {Chart::kPace,  Chart::kLate,
                                                     Chart::kPurse, Chart::kRider, Chart::kPrior};
 
 // One text at its place on the screen (row, column from 1).
-struct PlacedText {
-  int row;
-  int column;
-  const char* text;
-};
 
 // Where one of the two race header texts stands.
 struct HeaderPlace {

@@ -5,18 +5,13 @@
 
 #include "charts/chart_programs.h"
 #include "console/maker_notice.h"
+#include "console/placed_text.h"
 
 namespace furlex {
 namespace {
 
-struct MenuText {
-  int row;
-  int column;
-  const char* text;
-};
-
 // In drawing order.
-const MenuText kMenu[] = {
+const PlacedText kMenu[] = {
     {2, 30, "FURLEX"},
     {4, 23, "Chart Utility Program"},
     {23, 40, kMakerNoticeFirst},
@@ -44,10 +39,6 @@ const Choice kChoices[] = {
 constexpr int kAskRow = 19;
 constexpr int kAskColumn = 40;
 
-void Draw(Console& console, const MenuText& text) {
-  console.PrintAt(text.row, text.column, text.text);
-}
-
 // Blanks a rejected answer at once: the rest of the question row, and the
 // rows below it that a long answer may have run on to; the menu texts that
 // stood there are drawn again.
@@ -56,8 +47,8 @@ void ClearAnswer(Console& console) {
   for (int row = kAskRow + 1; row <= Screen::kRows; ++row) {
     console.PrintAt(row, 1, std::string(Screen::kColumns, ' '));
   }
-  for (const MenuText& text : kMenu) {
-    if (text.row > kAskRow) Draw(console, text);
+  for (const PlacedText& text : kMenu) {
+    if (text.row > kAskRow) PrintPlaced(console, text);
   }
 }
 
@@ -66,7 +57,7 @@ void ClearAnswer(Console& console) {
 Ending RunPlotpick(Services& services) {
   Console& console = services.console;
   StartUp(services);
-  for (const MenuText& text : kMenu) Draw(console, text);
+  for (const PlacedText& text : kMenu) PrintPlaced(console, text);
   for (;;) {
     console.PrintAt(kAskRow, 10, "Please enter 1,2,3,4,5,6 or 7");
     const std::string answer = console.AskAt(kAskRow, kAskColumn, "", AskForm::kQuestion);

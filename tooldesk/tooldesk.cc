@@ -2,16 +2,12 @@
 
 #include <string>
 
+#include "console/placed_text.h"
+
 namespace furlex {
 namespace {
 
-struct MenuText {
-  int row;
-  int column;
-  const char* text;
-};
-
-const MenuText kMenu[] = {
+const PlacedText kMenu[] = {
     {5, 22, "FURLEX UTILITY MENU"},
     {10, 15, "1. Run DATA CHARTS"},
     {11, 15, "2. Reenter all horse data in DARAVIVA"},
@@ -53,7 +49,7 @@ void ClearAnswer(Console& console) {
 Ending RunTooldesk(Services& services) {
   Console& console = services.console;
   StartUp(services);
-  for (const MenuText& text : kMenu) console.PrintAt(text.row, text.column, text.text);
+  for (const PlacedText& text : kMenu) PrintPlaced(console, text);
   for (;;) {
     const std::string answer = console.AskAt(kAskRow, kAskColumn, "", AskForm::kQuestion);
     if (answer == kQuit) {
