@@ -1,11 +1,10 @@
 #include "console/chain.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "console/race_files.h"
 #include "console/scripted_frontend.h"

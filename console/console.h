@@ -27,9 +27,7 @@ class Console {
 
   void ClearScreen() { screen_.Clear(); }
   void MoveCursor(int row, int column) { screen_.MoveCursor(row, column); }
-  void SetColours(int foreground, int background) {
-    screen_.SetColours({foreground, background});
-  }
+  void SetColours(int foreground, int background) { screen_.SetColours({foreground, background}); }
   // Prints the texts joined at the cursor, then a line end.
   void PrintTexts(std::string_view text) { screen_.Print(text); }
   // MoveCursor, then PrintTexts.

@@ -15,7 +15,9 @@ std::vector<Key> Decode(std::string_view bytes) {
 
 const Key kOther{Key::kOther, 0};
 const Key kEnter{Key::kEnter, 0};
-Key Char(char ch) { return {Key::kCharacter, ch}; }
+Key Char(char ch) {
+  return {Key::kCharacter, ch};
+}
 
 TEST(KeyDecoder, TurnsBytesIntoKeys) {
   static const struct {

@@ -1,10 +1,10 @@
 #include "console/launch.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <new>
 #include <stdexcept>
-
-#include <gtest/gtest.h>
 
 namespace furlex {
 namespace {

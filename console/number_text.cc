@@ -8,7 +8,9 @@
 namespace furlex {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -72,12 +74,15 @@ std::optional<float> WholeTextToNumber(std::string_view text) {
   return TextToNumber(text);
 }
 
-float RoundToWhole(float value) { return std::round(value); }
+float RoundToWhole(float value) {
+  return std::round(value);
+}
 
 std::string NumberToText(float value) {
   if (value == 0.0f) return "0";
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   return std::string(buffer, result.ptr);
 }
 

@@ -1,11 +1,11 @@
 #include "console/number_text.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-
-#include <gtest/gtest.h>
 
 namespace furlex {
 namespace {
@@ -15,13 +15,20 @@ TEST(TextToNumber, ReadsTheNumberATextBeginsWith) {
     const char* text;
     float value;
   } cases[] = {
-      {"", 0.0f},         {"abc", 0.0f},      {"1.092", 1.092f},   {"  8.5", 8.5f},
-      {"-2", -2.0f},      {"+3", 3.0f},       {"126", 126.0f},     {".5", 0.5f},
-      {"5.", 5.0f},       {"8.50", 8.5f},     {"1e2", 100.0f},     {"2.5E-1", 0.25f},
-      {"1e", 1.0f},       {"1e+", 1.0f},      {"12abc", 12.0f},    {"3,5", 3.0f},
-      {"-", 0.0f},        {".", 0.0f},        {"-.", 0.0f},        {" - 1", 0.0f},
-      {"0x10", 0.0f},     {"inf", 0.0f},      {"nan", 0.0f},       {"1 2", 1.0f},
-      {"0.1", 0.1f},      {"1.542345", 1.542345f},                 {"\t1", 0.0f},
+      {"", 0.0f},        {"abc", 0.0f},
+      {"1.092", 1.092f}, {"  8.5", 8.5f},
+      {"-2", -2.0f},     {"+3", 3.0f},
+      {"126", 126.0f},   {".5", 0.5f},
+      {"5.", 5.0f},      {"8.50", 8.5f},
+      {"1e2", 100.0f},   {"2.5E-1", 0.25f},
+      {"1e", 1.0f},      {"1e+", 1.0f},
+      {"12abc", 12.0f},  {"3,5", 3.0f},
+      {"-", 0.0f},       {".", 0.0f},
+      {"-.", 0.0f},      {" - 1", 0.0f},
+      {"0x10", 0.0f},    {"inf", 0.0f},
+      {"nan", 0.0f},     {"1 2", 1.0f},
+      {"0.1", 0.1f},     {"1.542345", 1.542345f},
+      {"\t1", 0.0f},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TextToNumber(c.text), c.value) << '"' << c.text << '"';
@@ -50,7 +57,7 @@ TEST(WholeTextToNumber, WantsTheWholeTextToBeANumber) {
 TEST(RoundToWhole, HalvesGoAwayFromZero) {
   static const struct {
     float value, rounded;
-  } cases[] = {{0.5f, 1.0f}, {1.5f, 2.0f}, {2.5f, 3.0f}, {-0.5f, -1.0f}, {-2.5f, -3.0f},
+  } cases[] = {{0.5f, 1.0f},  {1.5f, 2.0f},   {2.5f, 3.0f}, {-0.5f, -1.0f}, {-2.5f, -3.0f},
                {2.49f, 2.0f}, {16.5f, 17.0f}, {0.0f, 0.0f}, {7.0f, 7.0f}};
   for (const auto& c : cases) EXPECT_EQ(RoundToWhole(c.value), c.rounded) << c.value;
 }
@@ -59,8 +66,14 @@ TEST(NumberToText, WritesTheShortestTextThatReadsBack) {
   static const struct {
     float value;
     const char* text;
-  } cases[] = {{1.542345f, "1.542345"}, {-0.073f, "-0.073"}, {126.0f, "126"}, {0.0f, "0"},
-               {-0.0f, "0"},            {0.1f, "0.1"},       {-2.0f, "-2"},   {1e-5f, "0.00001"},
+  } cases[] = {{1.542345f, "1.542345"},
+               {-0.073f, "-0.073"},
+               {126.0f, "126"},
+               {0.0f, "0"},
+               {-0.0f, "0"},
+               {0.1f, "0.1"},
+               {-2.0f, "-2"},
+               {1e-5f, "0.00001"},
                {0.0085f, "0.0085"}};
   for (const auto& c : cases) EXPECT_EQ(NumberToText(c.value), c.text);
 }

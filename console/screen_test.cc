@@ -40,7 +40,10 @@ TEST(Screen, NothingIsDrawnOutsideTheScreen) {
 
 TEST(Screen, ControlBytesShowAsQuestionMarks) {
   Screen screen;
-  screen.Write(std::string("A\x1b[2J\x07\x7f\x9b\xff" "B", 10));
+  screen.Write(
+      std::string("A\x1b[2J\x07\x7f\x9b\xff"
+                  "B",
+                  10));
   EXPECT_EQ(screen.Row(1).substr(0, 9), "A?[2J????");
   EXPECT_EQ(screen.At(1, 10).ch, 'B');
 }

@@ -74,8 +74,10 @@ int AnsiColour(int pc) {
 
 std::string Attributes(ColourPair colours) {
   std::string sgr = "\x1b[0";
-  if (colours.foreground != kDefaultColour) sgr += ";" + std::to_string(30 + AnsiColour(colours.foreground));
-  if (colours.background != kDefaultColour) sgr += ";" + std::to_string(40 + AnsiColour(colours.background));
+  if (colours.foreground != kDefaultColour)
+    sgr += ";" + std::to_string(30 + AnsiColour(colours.foreground));
+  if (colours.background != kDefaultColour)
+    sgr += ";" + std::to_string(40 + AnsiColour(colours.background));
   return sgr + "m";
 }
 
@@ -88,7 +90,9 @@ std::string MoveTo(int row, int column) {
 TerminalFrontend::TerminalFrontend(int input_fd, int output_fd)
     : input_fd_(input_fd), output_fd_(output_fd) {}
 
-TerminalFrontend::~TerminalFrontend() { Restore(Leave::kKeepScreen); }
+TerminalFrontend::~TerminalFrontend() {
+  Restore(Leave::kKeepScreen);
+}
 
 void TerminalFrontend::InstallSignalRestore() {
   if (g_saved.resize_pipe[0] < 0 && ::pipe2(g_saved.resize_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -135,7 +139,9 @@ void TerminalFrontend::Restore(Leave leave) {
   g_saved.have_modes = false;
 }
 
-void TerminalFrontend::Emit(const std::string& bytes) { WriteAll(output_fd_, bytes); }
+void TerminalFrontend::Emit(const std::string& bytes) {
+  WriteAll(output_fd_, bytes);
+}
 
 bool TerminalFrontend::WindowTooSmall() {
   winsize size{};

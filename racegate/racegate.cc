@@ -8,8 +8,8 @@
 namespace furlex {
 namespace {
 
-constexpr std::array<const char*, kPresetSlots> kPresetNames = {
-    "ALYSHEBA", "BET TWICE", "SHERLUCK", "EASY GOER", "SUNDAY SILENCE"};
+constexpr std::array<const char*, kPresetSlots> kPresetNames = {"ALYSHEBA", "BET TWICE", "SHERLUCK",
+                                                                "EASY GOER", "SUNDAY SILENCE"};
 
 void ShowWelcome(Console& console) {
   console.PrintAt(3, 15, "Welcome to the............");

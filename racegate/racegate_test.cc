@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/race_files.h"
 #include "console/program_run.h"
+#include "console/race_files.h"
 
 namespace furlex {
 namespace {
@@ -38,8 +38,7 @@ const char* const kWelcome =
 TEST(Racegate, WelcomeThenRaceEntryThenFilesThenPastperf) {
   ProgramRun run;
   run.keys.PressAnyKey();
-  TypeRace(run.keys, {"5/12/26", "AP/3/ALW", "RUN FAST", "BIG RED", "", "OLD, TIRED", "LAST",
-                      "Y"});
+  TypeRace(run.keys, {"5/12/26", "AP/3/ALW", "RUN FAST", "BIG RED", "", "OLD, TIRED", "LAST", "Y"});
   EXPECT_EQ(run.Go(RunRacegate), Ending::HandOver("PASTPERF"));
 
   const Screen& welcome = run.keys.shown().front();
