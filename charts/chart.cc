@@ -68,7 +68,7 @@ void DrawChart(Console& console, const ChartParameters& parameters, const ChartC
   for (const HeaderPlace& place : parameters.header) {
     console.PrintAt(
         place.row, place.column,
-        place.text == HeaderPlace::kDate ? content.header.date : content.header.trackRaceClass);
+        place.text == HeaderPlace::kDate ? content.header.date : content.header.track_race_class);
   }
   PrintPlaced(console, parameters.title);
   PrintPlaced(console, parameters.top_label);

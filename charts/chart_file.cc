@@ -23,7 +23,7 @@ ChartFile ReadChartFile(RaceFolder& folder, const std::string& name, ChartItems 
   for (float& value : chart.values) value = file.Number();
   if (items == ChartItems::kValues) return chart;
   chart.header.date = file.Text();
-  chart.header.trackRaceClass = file.Text();
+  chart.header.track_race_class = file.Text();
   if (items == ChartItems::kValuesAndHeader) return chart;
   for (std::string& horse : chart.names) horse = file.Text();
   return chart;

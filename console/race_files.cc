@@ -69,14 +69,14 @@ RaceNames ReadNames(RaceFolder& folder) {
   RaceNames names;
   for (int i = 0; i < kSlots; ++i) names.names[i] = texts[i];
   names.header.date = texts[kSlots];
-  names.header.trackRaceClass = texts[kSlots + 1];
+  names.header.track_race_class = texts[kSlots + 1];
   return names;
 }
 
 std::vector<Item> NamesItems(const RaceNames& names) {
   std::vector<Item> items(names.names.begin(), names.names.end());
   items.emplace_back(names.header.date);
-  items.emplace_back(names.header.trackRaceClass);
+  items.emplace_back(names.header.track_race_class);
   return items;
 }
 

@@ -49,7 +49,7 @@ inline constexpr int kPresetSlots = 5;
 // The race being handicapped, as typed at race setup.
 struct RaceHeader {
   std::string date;
-  std::string trackRaceClass;
+  std::string track_race_class;
 };
 
 // NAMES: the ten slot names (index 0 is slot 1; empty = not in the race)

@@ -33,7 +33,7 @@ TEST(RaceFiles, NamesRoundTripWithBlanksCommasAndEmptySlots) {
   const RaceNames back = ReadNames(folder);
   EXPECT_EQ(back.names, race.names);
   EXPECT_EQ(back.header.date, race.header.date);
-  EXPECT_EQ(back.header.trackRaceClass, race.header.trackRaceClass);
+  EXPECT_EQ(back.header.track_race_class, race.header.track_race_class);
 }
 
 TEST(RaceFiles, FailuresNameTheFile) {

@@ -71,7 +71,7 @@ TEST(ChangeDataMenu, AnswersAndWhatTheyChoose) {
     std::initializer_list<std::string_view> answers;
     MenuChoice::Kind kind;
     int slot;
-    std::size_t questionsAsked;
+    std::size_t questions_asked;
   } cases[] = {
       {{"N"}, MenuChoice::kLeave, 0, 1},
       {{"Y", "12"}, MenuChoice::kLeave, 0, 1},
@@ -96,7 +96,7 @@ TEST(ChangeDataMenu, AnswersAndWhatTheyChoose) {
     EXPECT_EQ(choice.slot, c.slot);
     EXPECT_EQ(keys.keys_left(), 0u);
     const std::vector<Screen> asked = ScreensAskingAt(keys, 5, 64);
-    ASSERT_EQ(asked.size(), c.questionsAsked);
+    ASSERT_EQ(asked.size(), c.questions_asked);
     // Whether asked again in place or after starting over, nothing but the
     // question stands on the screen when it is asked.
     for (const Screen& screen : asked) {
@@ -125,14 +125,14 @@ float PresetSum() {
   return sum;
 }
 
-float RunFastRating(float tieBreak, float parPenalty) {
+float RunFastRating(float tie_break, float par_penalty) {
   const float f1 = HandFigure(1.092f, -0.0015f, 120, 3, 1, 0.016f);
-  return HandRating(f1, 0.284f, f1, 0.284f, f1, 0.284f, 120, parPenalty, 0.004f, tieBreak);
+  return HandRating(f1, 0.284f, f1, 0.284f, f1, 0.284f, 120, par_penalty, 0.004f, tie_break);
 }
 
-std::vector<Item> Record(float fieldAverage, float rating6, float rating7, const std::string& name7,
+std::vector<Item> Record(float field_average, float rating6, float rating7, const std::string& name7,
                          const std::string& distance, float weight7) {
-  std::vector<Item> record = {fieldAverage};
+  std::vector<Item> record = {field_average};
   for (float rating : kPresetRatings) record.emplace_back(rating);
   for (float rating : {rating6, rating7, 0.0f, 0.0f, 0.0f}) record.emplace_back(rating);
   for (const char* name :
@@ -179,8 +179,8 @@ TEST(ChangeDataMenuInPastperf, AReenteredHorseReachesTheResultFiles) {
   const float f1 = HandFigure(1.05f, -0.001f, 121, 1, 1, 0.016f);
   const float rating7 = HandRating(f1, 0.284f, f1, 0.284f, f1, 0.284f, 121, 0, 0.002f, 0.0035f);
   const float rating6 = RunFastRating(0.003f, 0);
-  const float fieldAverage = ((PresetSum() + rating6) + rating7) / 7;
-  const std::vector<Item> record = Record(fieldAverage, rating6, rating7, "SECOND", "6", 121);
+  const float field_average = ((PresetSum() + rating6) + rating7) / 7;
+  const std::vector<Item> record = Record(field_average, rating6, rating7, "SECOND", "6", 121);
   for (const char* name : {"ELEDATA", "DATA", "DATASAV", "SPEEDATA"}) {
     ExpectFileHolds(run.folder, name, record);
   }

@@ -9,7 +9,7 @@ const std::string kSeparator(79, '-');
 
 // Where the questions of the 2nd and the 3rd race stand.
 struct EarlierRaceScreen {
-  int headingRow;
+  int heading_row;
   const char* heading;
   const char* question;
 };
@@ -31,47 +31,47 @@ void ShowRaceLabels(Console& console, int row) {
 
 // The four answers of a race on `row`, under their labels.
 void AskRaceAnswers(Console& console, int row, float (*adjustment)(float), PastRace& race) {
-  race.winnerTime = AskNumber(console, row, 12, AnswerRule::kTime);
-  race.postPosition = AskNumber(console, row, 35, AnswerRule::kPost);
+  race.winner_time = AskNumber(console, row, 12, AnswerRule::kTime);
+  race.post_position = AskNumber(console, row, 35, AnswerRule::kPost);
   race.distance = AskNumber(console, row, 52, AnswerRule::kDistance);
-  race.distanceAdjustment = adjustment(race.distance);
+  race.distance_adjustment = adjustment(race.distance);
   race.weight = AskNumber(console, row, 64, AnswerRule::kWeight);
 }
 
 // A label of the points of call, then its answer under the call rule.
-float AskCall(Console& console, int labelColumn, const char* label, int answerColumn) {
-  console.PrintAt(7, labelColumn, label);
-  return AskNumber(console, 7, answerColumn, AnswerRule::kCall);
+float AskCall(Console& console, int label_column, const char* label, int answer_column) {
+  console.PrintAt(7, label_column, label);
+  return AskNumber(console, 7, answer_column, AnswerRule::kCall);
 }
 
 void EnterLastRace(Console& console, const TrackVariantTable& table, PastPerformance& entry) {
-  PastRace& race = entry.lastRace;
-  AskRaceAnswers(console, 5, lastRaceAdjustment, race);
+  PastRace& race = entry.last_race;
+  AskRaceAnswers(console, 5, LastRaceAdjustment, race);
   console.PrintAt(6, 1, "Points of Call/Lengths behind:");
   AskCall(console, 1, "1st Call", 9);  // asked, but counts nowhere
-  const float secondCall = AskCall(console, 18, "2nd Call", 26);
-  const float thirdCall = AskCall(console, 35, "3rd Call", 43);
-  race.lengthsBehindStretch = AskCall(console, 52, "Stretch", 59);
-  race.lengthsBehindFinish = AskCall(console, 68, "Finish", 74);
-  entry.runningPenalty =
-      runningPenaltyFor(race.lengthsBehindFinish, race.lengthsBehindStretch, secondCall, thirdCall);
-  computeFigure(race, trackVariantFor(table, race.distance));
+  const float second_call = AskCall(console, 18, "2nd Call", 26);
+  const float third_call = AskCall(console, 35, "3rd Call", 43);
+  race.lengths_behind_stretch = AskCall(console, 52, "Stretch", 59);
+  race.lengths_behind_finish = AskCall(console, 68, "Finish", 74);
+  entry.running_penalty =
+      RunningPenaltyFor(race.lengths_behind_finish, race.lengths_behind_stretch, second_call, third_call);
+  ComputeFigure(race, TrackVariantFor(table, race.distance));
   console.PrintAt(8, 1, kSeparator);
 }
 
 // One earlier race, asked again from its first answer until confirmed.
 void EnterEarlierRace(Console& console, const TrackVariantTable& table,
                       const EarlierRaceScreen& screen, PastRace& race) {
-  const int row = screen.headingRow;
+  const int row = screen.heading_row;
   do {
     console.PrintAt(row, 22, screen.heading);
     console.PrintAt(row + 1, 1, "Lengths finished behind winner");
     console.PrintAt(row + 1, 40, "Lengths behind leader in stretch");
     ShowRaceLabels(console, row + 2);
-    race.lengthsBehindFinish = AskNumber(console, row + 1, 32, AnswerRule::kLengths);
-    race.lengthsBehindStretch = AskNumber(console, row + 1, 73, AnswerRule::kLengths);
-    AskRaceAnswers(console, row + 3, earlierRaceAdjustment, race);
-    computeFigure(race, trackVariantFor(table, race.distance));
+    race.lengths_behind_finish = AskNumber(console, row + 1, 32, AnswerRule::kLengths);
+    race.lengths_behind_stretch = AskNumber(console, row + 1, 73, AnswerRule::kLengths);
+    AskRaceAnswers(console, row + 3, EarlierRaceAdjustment, race);
+    ComputeFigure(race, TrackVariantFor(table, race.distance));
     console.PrintAt(row + 4, 1, kSeparator);
   } while (!AskYesOrNo(console, row + 5, 2, screen.question));
 }
@@ -84,7 +84,7 @@ EarlierRaces EnterPastPerformance(Console& console, const std::string& name,
   console.PrintAt(2, 5, name);
   ShowRaceLabels(console, 4);
   console.PrintAt(2, 26, ">>> LAST RACE  <<<");  // over the end of a long name
-  entry.weightTodayEntry =
+  entry.weight_today_entry =
       AskByRule(console, 1, 55, "Weight this race ", AskForm::kPlain, AnswerRule::kWeight);
   EnterLastRace(console, table, entry);
   const EarlierRaces earlier = averages.LookUp(console, name, entry.race2, entry.race3);

@@ -20,11 +20,11 @@ namespace furlex {
 // entry overwrites what it asks for and leaves everything else as the
 // previous entry left it.
 struct PastPerformance {
-  PastRace lastRace;
+  PastRace last_race;
   PastRace race2;  // 2nd from last
   PastRace race3;  // 3rd from last
-  float weightTodayEntry = 0;
-  float runningPenalty = 0;
+  float weight_today_entry = 0;
+  float running_penalty = 0;
 };
 
 // Runs the entry of the horse `name` on a cleared screen. Returns when

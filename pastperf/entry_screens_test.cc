@@ -26,7 +26,7 @@ struct Entry {
   Console console{keys};
   MemoryFolder folder;
   HorseAverages averages{folder};
-  const TrackVariantTable table = loadTrackTable();
+  const TrackVariantTable table = LoadTrackTable();
   PastPerformance entry;
 };
 
@@ -94,28 +94,28 @@ TEST(PastPerformanceEntry, AllThreeRacesOnOneScreen) {
                                            }));
 
   const PastPerformance& p = e.entry;
-  EXPECT_EQ(p.weightTodayEntry, 126);
-  EXPECT_EQ(p.runningPenalty, 0.002f);  // n = 4; the 1st call does not count
+  EXPECT_EQ(p.weight_today_entry, 126);
+  EXPECT_EQ(p.running_penalty, 0.002f);  // n = 4; the 1st call does not count
   // Last race, 7 furlongs: last-race adjustment 0.116, variant (AP, 7) 0.008.
-  EXPECT_EQ(p.lastRace.winnerTime, 1.1f);
-  EXPECT_EQ(p.lastRace.postPosition, 1);
-  EXPECT_EQ(p.lastRace.distance, 7);
-  EXPECT_EQ(p.lastRace.weight, 122);
-  EXPECT_EQ(p.lastRace.lengthsBehindStretch, 1);
-  EXPECT_EQ(p.lastRace.lengthsBehindFinish, 1);
-  EXPECT_EQ(p.lastRace.distanceAdjustment, 0.116f);
-  EXPECT_EQ(p.lastRace.figure, HandFigure(1.1f, -0.0005f, 122, 1, 1, 0.008f));
-  EXPECT_EQ(p.lastRace.stretchGain, 0);
+  EXPECT_EQ(p.last_race.winner_time, 1.1f);
+  EXPECT_EQ(p.last_race.post_position, 1);
+  EXPECT_EQ(p.last_race.distance, 7);
+  EXPECT_EQ(p.last_race.weight, 122);
+  EXPECT_EQ(p.last_race.lengths_behind_stretch, 1);
+  EXPECT_EQ(p.last_race.lengths_behind_finish, 1);
+  EXPECT_EQ(p.last_race.distance_adjustment, 0.116f);
+  EXPECT_EQ(p.last_race.figure, HandFigure(1.1f, -0.0005f, 122, 1, 1, 0.008f));
+  EXPECT_EQ(p.last_race.stretch_gain, 0);
   // 2nd race, 8.5 furlongs: earlier-race adjustment -0.073, variant 0.
-  EXPECT_EQ(p.race2.lengthsBehindFinish, 2);
-  EXPECT_EQ(p.race2.lengthsBehindStretch, 4);
-  EXPECT_EQ(p.race2.distanceAdjustment, -0.073f);
+  EXPECT_EQ(p.race2.lengths_behind_finish, 2);
+  EXPECT_EQ(p.race2.lengths_behind_stretch, 4);
+  EXPECT_EQ(p.race2.distance_adjustment, -0.073f);
   EXPECT_EQ(p.race2.figure, HandFigure(1.12f, -0.001f, 121, 4, 2, 0));
-  EXPECT_EQ(p.race2.stretchGain, 2);
+  EXPECT_EQ(p.race2.stretch_gain, 2);
   // 3rd race, 9 furlongs: -0.108, variant 0.036.
-  EXPECT_EQ(p.race3.distanceAdjustment, -0.108f);
+  EXPECT_EQ(p.race3.distance_adjustment, -0.108f);
   EXPECT_EQ(p.race3.figure, HandFigure(1.23f, -0.0025f, 126, 0, 0, 0.036f));
-  EXPECT_EQ(p.race3.stretchGain, 0);
+  EXPECT_EQ(p.race3.stretch_gain, 0);
 }
 
 TEST(PastPerformanceEntry, AnswersAreAskedInOrderAtTheirPlaces) {
@@ -165,18 +165,18 @@ TEST(PastPerformanceEntry, RejectedAnswersAreAskedAgainInPlace) {
     EXPECT_EQ(ScreensAskingAt(e.keys, a.row, a.column).size(), a.times)
         << a.row << ", " << a.column;
   }
-  EXPECT_EQ(e.entry.weightTodayEntry, 130);
-  EXPECT_EQ(e.entry.lastRace.winnerTime, 1.092f);
-  EXPECT_EQ(e.entry.lastRace.postPosition, 1.5f);
-  EXPECT_EQ(e.entry.lastRace.distance, 6.5f);
-  EXPECT_EQ(e.entry.lastRace.distanceAdjustment, 0.262f);
-  EXPECT_EQ(e.entry.lastRace.weight, 100);
-  EXPECT_EQ(e.entry.lastRace.lengthsBehindStretch, 3);
-  EXPECT_EQ(e.entry.lastRace.lengthsBehindFinish, 4);
+  EXPECT_EQ(e.entry.weight_today_entry, 130);
+  EXPECT_EQ(e.entry.last_race.winner_time, 1.092f);
+  EXPECT_EQ(e.entry.last_race.post_position, 1.5f);
+  EXPECT_EQ(e.entry.last_race.distance, 6.5f);
+  EXPECT_EQ(e.entry.last_race.distance_adjustment, 0.262f);
+  EXPECT_EQ(e.entry.last_race.weight, 100);
+  EXPECT_EQ(e.entry.last_race.lengths_behind_stretch, 3);
+  EXPECT_EQ(e.entry.last_race.lengths_behind_finish, 4);
   // Post position 1.5 is no table row: it is added as it is.
-  EXPECT_EQ(e.entry.lastRace.figure, HandFigure(1.092f, 1.5f, 100, 3, 4, 0.014f));
+  EXPECT_EQ(e.entry.last_race.figure, HandFigure(1.092f, 1.5f, 100, 3, 4, 0.014f));
   // n = ((4 + 3) + 50) + 2 = 59: the most a run can cost.
-  EXPECT_EQ(e.entry.runningPenalty, 0.0085f);
+  EXPECT_EQ(e.entry.running_penalty, 0.0085f);
 }
 
 TEST(PastPerformanceEntry, RunningPenaltyCountsTheLastFourCallsOnly) {
@@ -194,13 +194,13 @@ TEST(PastPerformanceEntry, RunningPenaltyCountsTheLastFourCallsOnly) {
     TypeAll(e.keys, {"120", "1.1", "1", "6", "120"});
     for (const char* call : c.calls) e.keys.Type(call);
     e.Run("KNOWN");
-    EXPECT_EQ(e.entry.runningPenalty, c.penalty) << c.calls[0] << c.calls[1] << c.calls[2];
+    EXPECT_EQ(e.entry.running_penalty, c.penalty) << c.calls[0] << c.calls[1] << c.calls[2];
   }
 }
 
 TEST(PastPerformanceEntry, AHorseInTheDatabaseEndsTheEntryAfterTheSeparator) {
   Entry e("\"KNOWN\",1.4,\"ZZEND\",1.3\r\n");
-  e.entry.race2.distanceAdjustment = 0.5f;  // left by an earlier horse
+  e.entry.race2.distance_adjustment = 0.5f;  // left by an earlier horse
   TypeAll(e.keys, {"120", "1.1", "1", "6", "120", "0", "0", "0", "0", "0"});
   EXPECT_EQ(e.Run("KNOWN"), EarlierRaces::kFromDatabase);
   EXPECT_EQ(e.keys.keys_left(), 0u);
@@ -210,7 +210,7 @@ TEST(PastPerformanceEntry, AHorseInTheDatabaseEndsTheEntryAfterTheSeparator) {
   }
   EXPECT_EQ(e.entry.race2.figure, 1.4f);
   EXPECT_EQ(e.entry.race3.figure, 1.4f);
-  EXPECT_EQ(e.entry.race2.distanceAdjustment, 0.5f);  // the horse step deals with it
+  EXPECT_EQ(e.entry.race2.distance_adjustment, 0.5f);  // the horse step deals with it
 }
 
 TEST(PastPerformanceEntry, NAtAnEarlierRaceAsksThatRaceAgainFromItsFirstAnswer) {
@@ -230,18 +230,18 @@ TEST(PastPerformanceEntry, NAtAnEarlierRaceAsksThatRaceAgainFromItsFirstAnswer) 
   EXPECT_EQ(ScreensAskingAt(e.keys, 15, 35).size(), 3u);
   EXPECT_EQ(ScreensAskingAt(e.keys, 17, 34).size(), 2u);
   // Every value of a rejected race is replaced.
-  EXPECT_EQ(e.entry.race2.lengthsBehindFinish, 2);
-  EXPECT_EQ(e.entry.race2.lengthsBehindStretch, 4);
-  EXPECT_EQ(e.entry.race2.winnerTime, 1.12f);
-  EXPECT_EQ(e.entry.race2.postPosition, 2);
+  EXPECT_EQ(e.entry.race2.lengths_behind_finish, 2);
+  EXPECT_EQ(e.entry.race2.lengths_behind_stretch, 4);
+  EXPECT_EQ(e.entry.race2.winner_time, 1.12f);
+  EXPECT_EQ(e.entry.race2.post_position, 2);
   EXPECT_EQ(e.entry.race2.distance, 8.5f);
-  EXPECT_EQ(e.entry.race2.distanceAdjustment, -0.073f);
+  EXPECT_EQ(e.entry.race2.distance_adjustment, -0.073f);
   EXPECT_EQ(e.entry.race2.weight, 121);
   EXPECT_EQ(e.entry.race2.figure, HandFigure(1.12f, -0.001f, 121, 4, 2, 0));
   // Lengths: a text that is no number is 0; a negative number is taken.
-  EXPECT_EQ(e.entry.race3.lengthsBehindFinish, 0);
-  EXPECT_EQ(e.entry.race3.lengthsBehindStretch, -3);
-  EXPECT_EQ(e.entry.race3.stretchGain, -3);
+  EXPECT_EQ(e.entry.race3.lengths_behind_finish, 0);
+  EXPECT_EQ(e.entry.race3.lengths_behind_stretch, -3);
+  EXPECT_EQ(e.entry.race3.stretch_gain, -3);
   EXPECT_EQ(e.entry.race3.figure, HandFigure(1.23f, -0.0025f, 126, -3, 0, 0.036f));
   // The 3rd race's heading and labels were drawn again over the rejected
   // answers, which show where the new ones are shorter.

@@ -72,15 +72,15 @@ bool HorseAverages::Search(const std::string& name, float* value) {
   const std::unique_ptr<ByteSource> source = folder_.OpenInput(kFileName);
   if (rememberedName_ == name) return true;  // found again without a read
   ItemReader reader(*source);
-  std::string valueText;
+  std::string value_text;
   for (int records = 1;; ++records) {
     // A failed read ends the program, so the name goes straight where it
     // is remembered.
     if (!reader.Next(&rememberedName_)) EndsTooSoon();
     if (reader.cut()) TooLong(2 * records - 1);
-    if (!reader.Next(&valueText)) EndsTooSoon();
+    if (!reader.Next(&value_text)) EndsTooSoon();
     if (reader.cut()) TooLong(2 * records);
-    const ValueCheck check = CheckValue(valueText);
+    const ValueCheck check = CheckValue(value_text);
     if (check != ValueCheck::kUsable) {
       throw ServiceError(
           std::string("cannot read ") + kFileName + ": item " + std::to_string(2 * records) +
@@ -89,10 +89,10 @@ bool HorseAverages::Search(const std::string& name, float* value) {
     // The value of every record read stands in *value until the next one
     // replaces it; only the last one is ever seen, so only it is converted.
     // The end record is tested first, so that "ZZEND" is never found.
-    const bool atEnd = std::string_view(rememberedName_) == kEndName;
-    if (atEnd || rememberedName_ == name) {
-      *value = TextToNumber(valueText);
-      return !atEnd;
+    const bool at_end = std::string_view(rememberedName_) == kEndName;
+    if (at_end || rememberedName_ == name) {
+      *value = TextToNumber(value_text);
+      return !at_end;
     }
   }
 }

@@ -62,13 +62,13 @@ TEST(HorseAveragesSearch, StopsAtTheFirstRecordOfTheNameOrAtTheEndRecord) {
 TEST(HorseAveragesSearch, TheHorseItStoppedAtIsFoundAgainWithoutReading) {
   Lookup lookup("\"A\",1.25,\"B\",2,\"ZZEND\",1.3\r\n");
   EXPECT_EQ(lookup.Search("A"), std::make_pair(true, 1.25f));
-  EXPECT_EQ(lookup.averages.rememberedName(), "A");
+  EXPECT_EQ(lookup.averages.remembered_name(), "A");
   // The file no longer holds A; the remembered name is tested before any read.
   lookup.folder.Put("AVERAGES.TXT", "\"ZZEND\",9\r\n");
   EXPECT_EQ(lookup.Search("A", 1.25f), std::make_pair(true, 1.25f));
   // Another horse reads the file afresh from its first record.
   EXPECT_EQ(lookup.Search("B"), std::make_pair(false, 9.0f));
-  EXPECT_EQ(lookup.averages.rememberedName(), "ZZEND");
+  EXPECT_EQ(lookup.averages.remembered_name(), "ZZEND");
   // A horse that was not found is searched for again, and sees the new file.
   lookup.folder.Put("AVERAGES.TXT", "\"B\",2,\"ZZEND\",1.3\r\n");
   EXPECT_EQ(lookup.Search("B"), std::make_pair(true, 2.0f));
@@ -151,7 +151,7 @@ TEST(HorseAveragesLookUp, AFoundHorseGivesBothEarlierFiguresAndAsksNothing) {
   EXPECT_EQ(lookup.averages.LookUp(console, "BIG RED", race2, race3), EarlierRaces::kFromDatabase);
   EXPECT_EQ(race2.figure, 1.25f);
   EXPECT_EQ(race3.figure, 1.25f);
-  EXPECT_EQ(lookup.averages.databaseAnswer(), "");
+  EXPECT_EQ(lookup.averages.database_answer(), "");
   EXPECT_TRUE(keys.shown().empty());
   EXPECT_EQ(console.screen().ToString(), std::string(25, '\n'));
 }
@@ -175,7 +175,7 @@ TEST(HorseAveragesLookUp, AHorseNotFoundIsAskedAboutOnRowEight) {
     EXPECT_EQ(lookup.averages.LookUp(console, "NEW HORSE", race2, race3), c.earlier) << c.answer;
     EXPECT_EQ(race2.figure, 1.3f);
     EXPECT_EQ(race3.figure, 1.3f);
-    EXPECT_EQ(lookup.averages.databaseAnswer(), c.answer);
+    EXPECT_EQ(lookup.averages.database_answer(), c.answer);
     // Asked once, the typed text from column 76; the question covers the
     // separator from column 4, its "?" under the prompt's own.
     const std::vector<Screen> asking = ScreensAskingAt(keys, 8, 76);
@@ -194,9 +194,9 @@ TEST(HorseAveragesLookUp, TheAnswerIsKeptUntilTheQuestionIsAskedAgain) {
   PastRace race2, race3;
   EXPECT_EQ(lookup.averages.LookUp(console, "NEW", race2, race3), EarlierRaces::kDeclined);
   EXPECT_EQ(lookup.averages.LookUp(console, "KNOWN", race2, race3), EarlierRaces::kFromDatabase);
-  EXPECT_EQ(lookup.averages.databaseAnswer(), "N");
+  EXPECT_EQ(lookup.averages.database_answer(), "N");
   EXPECT_EQ(lookup.averages.LookUp(console, "OTHER", race2, race3), EarlierRaces::kToBeEntered);
-  EXPECT_EQ(lookup.averages.databaseAnswer(), "Y");
+  EXPECT_EQ(lookup.averages.database_answer(), "Y");
 }
 
 }  // namespace

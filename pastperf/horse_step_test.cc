@@ -7,16 +7,16 @@ namespace {
 
 PastPerformance EnteredValues() {
   PastPerformance entry;
-  entry.lastRace.figure = 1.2f;
-  entry.lastRace.distanceAdjustment = 0.284f;
-  entry.lastRace.stretchGain = 3;
+  entry.last_race.figure = 1.2f;
+  entry.last_race.distance_adjustment = 0.284f;
+  entry.last_race.stretch_gain = 3;
   entry.race2.figure = 1.3f;  // entered, or the database's value
-  entry.race2.distanceAdjustment = -0.073f;
-  entry.race2.stretchGain = -1;
+  entry.race2.distance_adjustment = -0.073f;
+  entry.race2.stretch_gain = -1;
   entry.race3.figure = 1.3f;
-  entry.race3.distanceAdjustment = 0.5f;  // as an earlier horse left it
-  entry.race3.stretchGain = 7;
-  entry.weightTodayEntry = 121;
+  entry.race3.distance_adjustment = 0.5f;  // as an earlier horse left it
+  entry.race3.stretch_gain = 7;
+  entry.weight_today_entry = 121;
   return entry;
 }
 
@@ -38,17 +38,17 @@ TEST(CopyStep, TheEarlierRacesCountAsTheLastOneUnlessEntered) {
     SCOPED_TRACE(static_cast<int>(c.earlier));
     PastPerformance entry = EnteredValues();
     HorseSlot slot;
-    slot.parPenalty = 0.01f;
+    slot.par_penalty = 0.01f;
     TakeEntryIntoSlot(c.earlier, entry, slot);
     EXPECT_EQ(slot.figure1, 1.2f);
     EXPECT_EQ(slot.figure2, c.figure2);
     EXPECT_EQ(slot.figure3, c.figure3);
-    EXPECT_EQ(slot.weightToday, 121);
-    EXPECT_EQ(slot.parPenalty, 0.01f);
-    EXPECT_EQ(entry.race2.distanceAdjustment, c.adjustment2);
-    EXPECT_EQ(entry.race3.distanceAdjustment, c.adjustment3);
-    EXPECT_EQ(entry.race2.stretchGain, c.gain2);
-    EXPECT_EQ(entry.race3.stretchGain, c.gain3);
+    EXPECT_EQ(slot.weight_today, 121);
+    EXPECT_EQ(slot.par_penalty, 0.01f);
+    EXPECT_EQ(entry.race2.distance_adjustment, c.adjustment2);
+    EXPECT_EQ(entry.race3.distance_adjustment, c.adjustment3);
+    EXPECT_EQ(entry.race2.stretch_gain, c.gain2);
+    EXPECT_EQ(entry.race3.stretch_gain, c.gain3);
     EXPECT_EQ(entry.race2.figure, 1.3f);  // the remembered database value stays
   }
 }

@@ -22,7 +22,7 @@ void StartRun(Services& services, RatingRun& run) {
   }
   for (int k = 1; k <= kSlots; ++k) run.slots[k - 1].name = names.names[k - 1];
   run.header = names.header;
-  run.trackTable = loadTrackTable();
+  run.track_table = LoadTrackTable();
   services.console.ClearScreen();
 }
 
@@ -33,12 +33,12 @@ void AskTodaysDistance(Console& console, RatingRun& run) {
         console.AskAt(12, 18, "Enter distance of this race in furlongs ", AskForm::kPlain);
     const float distance = TextToNumber(answer);
     if (distance >= 1 && distance <= 13) {
-      run.raceDistanceText = answer;
-      run.raceDistance = distance;
+      run.race_distance_text = answer;
+      run.race_distance = distance;
       break;
     }
   }
-  run.parTime = parFor(run.raceDistance);
+  run.par_time = ParFor(run.race_distance);
 }
 
 void ShowCapsLockNotice(Console& console) {
@@ -50,21 +50,21 @@ void ShowCapsLockNotice(Console& console) {
 // The horse steps of one pass: the slot the menu chose, or slots 6 to 10,
 // passing over those not in the race.
 void RunHorseSteps(Console& console, RatingRun& run) {
-  const bool oneSlot = run.reentryHorse >= 1 && run.reentryHorse <= kSlots;
-  for (int k = oneSlot ? run.reentryHorse : kFirstUserSlot; k <= kSlots; ++k) {
+  const bool one_slot = run.reentry_horse >= 1 && run.reentry_horse <= kSlots;
+  for (int k = one_slot ? run.reentry_horse : kFirstUserSlot; k <= kSlots; ++k) {
     console.ClearScreen();
-    if (!oneSlot && run.slots[k - 1].name.empty()) continue;
+    if (!one_slot && run.slots[k - 1].name.empty()) continue;
     RunHorseStep(console, run, k);
-    if (run.reentryHorse == k) return;
+    if (run.reentry_horse == k) return;
   }
 }
 
 // Presets, field average and result files; false when no horse is rated.
 bool RunPostPass(RaceFolder& folder, RatingRun& run) {
-  setPresetSlots(run.slots);
-  if (ratingTotal(run.slots) < 1) return false;
-  run.fieldAverage = computeFieldAverage(run.slots);
-  WriteResultFiles(folder, run.slots, run.header, run.raceDistanceText, run.fieldAverage);
+  SetPresetSlots(run.slots);
+  if (RatingTotal(run.slots) < 1) return false;
+  run.field_average = ComputeFieldAverage(run.slots);
+  WriteResultFiles(folder, run.slots, run.header, run.race_distance_text, run.field_average);
   return true;
 }
 
@@ -83,7 +83,7 @@ Ending RunPastperf(Services& services) {
   RatingRun run(services.folder);
   StartRun(services, run);
   for (;;) {
-    if (run.reentryHorse == 0 || run.reentryHorse == kWholeRaceAgain) {
+    if (run.reentry_horse == 0 || run.reentry_horse == kWholeRaceAgain) {
       AskTodaysDistance(console, run);
       ShowCapsLockNotice(console);
     }
@@ -96,10 +96,10 @@ Ending RunPastperf(Services& services) {
       case MenuChoice::kLeave:
         return Ending::HandOver("DARAVIVA");
       case MenuChoice::kWholeRaceAgain:
-        run.reentryHorse = kWholeRaceAgain;
+        run.reentry_horse = kWholeRaceAgain;
         break;
       case MenuChoice::kReenterSlot:
-        run.reentryHorse = choice.slot;
+        run.reentry_horse = choice.slot;
         break;
     }
   }

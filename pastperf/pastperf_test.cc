@@ -36,34 +36,34 @@ const Answers kOldTired = {"126", "1.1", "1",    "7", "122",  "1",   "1",   "1",
                            "1",   "Y",   "2",    "4", "1.12", "2",   "8.5", "121", "Y",
                            "0",   "0",   "1.23", "5", "9",    "126", "Y"};
 
-// Their ratings worked by hand; `parPenalty` 0.01 where today's par is
+// Their ratings worked by hand; `par_penalty` 0.01 where today's par is
 // reached.
-float RunFastRating(float tieBreak, float parPenalty = 0) {
+float RunFastRating(float tie_break, float par_penalty = 0) {
   // 6 furlongs: adjustment 0.284, variant 0.016; n = 8.
   const float f1 = HandFigure(1.092f, -0.0015f, 120, 3, 1, 0.016f);
-  return HandRating(f1, 0.284f, f1, 0.284f, f1, 0.284f, 120, parPenalty, 0.004f, tieBreak);
+  return HandRating(f1, 0.284f, f1, 0.284f, f1, 0.284f, 120, par_penalty, 0.004f, tie_break);
 }
-float BigRedRating(float tieBreak) {
+float BigRedRating(float tie_break) {
   // 6.5 furlongs from post 12: adjustment 0.262, variant 0.014; n = 9.
   const float f1 = HandFigure(1.11f, -0.005f, 119, 2, 0, 0.014f);
-  return HandRating(f1, 0.262f, 1.25f, 0.262f, 1.25f, 0.262f, 118, 0, 0.0045f, tieBreak);
+  return HandRating(f1, 0.262f, 1.25f, 0.262f, 1.25f, 0.262f, 118, 0, 0.0045f, tie_break);
 }
-float OldTiredRating(float tieBreak) {
+float OldTiredRating(float tie_break) {
   const float f1 = HandFigure(1.1f, -0.0005f, 122, 1, 1, 0.008f);
   const float f2 = HandFigure(1.12f, -0.001f, 121, 4, 2, 0);
   const float f3 = HandFigure(1.23f, -0.0025f, 126, 0, 0, 0.036f);
-  return HandRating(f1, 0.116f, f2, -0.073f, f3, -0.108f, 126, 0, 0.002f, tieBreak);
+  return HandRating(f1, 0.116f, f2, -0.073f, f3, -0.108f, 126, 0, 0.002f, tie_break);
 }
 
 constexpr float kPresetRatings[] = {1.542345f, 1.542507f, 1.555234f, 1.541344f, 1.543333f};
 
 // The result record of a race whose slots 6 to 10 hold `ratings`,
 // `weights` and `numbers` (0 for a slot not rated).
-std::vector<Item> ResultRecord(float fieldAverage, const std::array<float, 5>& ratings,
+std::vector<Item> ResultRecord(float field_average, const std::array<float, 5>& ratings,
                                const pastperf_testing::UserNames& names,
                                const std::string& distance, const std::array<float, 5>& weights,
                                const std::array<float, 5>& numbers) {
-  std::vector<Item> record = {fieldAverage};
+  std::vector<Item> record = {field_average};
   for (float rating : kPresetRatings) record.emplace_back(rating);
   for (float rating : ratings) record.emplace_back(rating);
   for (const char* name : {"ALYSHEBA", "BET TWICE", "SHERLUCK", "EASY GOER", "SUNDAY SILENCE"}) {
@@ -114,9 +114,9 @@ TEST(Pastperf, AWholeRaceFromTheDistanceToDaraviva) {
   EXPECT_EQ(distance.ToString(), ScreenOf({{12, 18, "Enter distance of this race in furlongs"}}));
   EXPECT_EQ(distance.cursor_column(), 58);
   EXPECT_EQ(distance.At(25, 80).colours, (ColourPair{kBlack, kCyan}));
-  const Screen* capsLock = FirstShownWhere(run, 12, "CAPS LOCK");
-  ASSERT_NE(capsLock, nullptr);
-  EXPECT_EQ(capsLock->ToString(), ScreenOf({{12, 20, "<<<< BE SURE CAPS LOCK IS ON >>>>>"},
+  const Screen* caps_lock = FirstShownWhere(run, 12, "CAPS LOCK");
+  ASSERT_NE(caps_lock, nullptr);
+  EXPECT_EQ(caps_lock->ToString(), ScreenOf({{12, 20, "<<<< BE SURE CAPS LOCK IS ON >>>>>"},
                                             {20, 25, "HIT ANY KEY TO CONTINUE"}}));
   const std::vector<Screen> confirmations = ScreensAskingAt(run.keys, 23, 57);
   ASSERT_EQ(confirmations.size(), 3u);
@@ -164,8 +164,8 @@ TEST(Pastperf, AWholeRaceFromTheDistanceToDaraviva) {
   const float rating8 = BigRedRating(0.004f);
   const float rating9 = OldTiredRating(0.0045f);
   // Slot 7 is the first one not rated: the average counts slots 1 to 6.
-  const float fieldAverage = (PresetSum() + rating6) / 6;
-  const std::vector<Item> record = ResultRecord(fieldAverage, {rating6, 0, rating8, rating9, 0},
+  const float field_average = (PresetSum() + rating6) / 6;
+  const std::vector<Item> record = ResultRecord(field_average, {rating6, 0, rating8, rating9, 0},
                                                 names, "6", {120, 0, 118, 126, 0}, {6, 0, 8, 9, 0});
   for (const char* name : kRecordFiles) ExpectFileHolds(run.folder, name, record);
   ExpectFileHolds(run.folder, "CHTLATE.DAT",
@@ -248,19 +248,19 @@ TEST(Pastperf, OverlongAnswersAreAskedAgainAndChangeNothing) {
   // 255 nines: the longest answer, a number no float holds. Every rule but
   // the post position's rejects it; the database question takes any text.
   const std::string overlong(Console::kMaxAnswer, '9');
-  const std::set<std::size_t> takenAsTyped = {2, 10, 14, 21};
+  const std::set<std::size_t> taken_as_typed = {2, 10, 14, 21};
   MemoryFolder folders[2];
   for (int junk = 0; junk < 2; ++junk) {
     ProgramRun run;
     PutRace(run.folder, {"OLD, TIRED", "", "", "", ""}, kAverages);
-    const auto answer = [&](const std::string& text, bool mayBeOverlong) {
-      if (junk == 1 && mayBeOverlong) run.keys.Type(overlong);
+    const auto answer = [&](const std::string& text, bool may_be_overlong) {
+      if (junk == 1 && may_be_overlong) run.keys.Type(overlong);
       run.keys.Type(text);
     };
     answer("6", true);
     run.keys.PressAnyKey();
     for (std::size_t i = 0; i < kOldTired.size(); ++i) {
-      answer(kOldTired[i], takenAsTyped.count(i) == 0);
+      answer(kOldTired[i], taken_as_typed.count(i) == 0);
     }
     answer("Y", true);
     answer("N", true);

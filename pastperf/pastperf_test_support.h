@@ -58,13 +58,13 @@ inline std::vector<Screen> ScreensAskingAt(const ScriptedFrontend& keys, int row
 // A past race's figure worked by hand: the lengths and the stretch loss
 // turned into time, the post-position value and the weight factor added in
 // this order, then the track variant taken off.
-inline float HandFigure(float time, float postValue, float weight, float stretch, float finish,
+inline float HandFigure(float time, float post_value, float weight, float stretch, float finish,
                         float variant) {
-  const float lengthsTime = finish * 0.01f / 5;
-  const float stretchLoss = (finish - stretch) * 0.01f / 5;
-  float figure = lengthsTime + time;
-  figure = figure + stretchLoss;
-  figure = figure + postValue;
+  const float lengths_time = finish * 0.01f / 5;
+  const float stretch_loss = (finish - stretch) * 0.01f / 5;
+  float figure = lengths_time + time;
+  figure = figure + stretch_loss;
+  figure = figure + post_value;
   figure = figure + 12.5f / weight;
   return figure - variant;
 }
@@ -73,15 +73,15 @@ inline float HandFigure(float time, float postValue, float weight, float stretch
 // adjustment, weighted 0.6, 0.2 and 0.2, then the weight today, the par
 // penalty, the running penalty and the tie-break, added in this order.
 inline float HandRating(float figure1, float adjustment1, float figure2, float adjustment2,
-                        float figure3, float adjustment3, float weightToday, float parPenalty,
-                        float runningPenalty, float tieBreak) {
+                        float figure3, float adjustment3, float weight_today, float par_penalty,
+                        float running_penalty, float tie_break) {
   float rating = (figure1 + adjustment1) * 0.6f;
   rating = rating + (figure2 + adjustment2) * 0.2f;
   rating = rating + (figure3 + adjustment3) * 0.2f;
-  rating = rating + 12.5f / weightToday;
-  rating = rating + parPenalty;
-  rating = rating + runningPenalty;
-  return rating + tieBreak;
+  rating = rating + 12.5f / weight_today;
+  rating = rating + par_penalty;
+  rating = rating + running_penalty;
+  return rating + tie_break;
 }
 
 // A text placed at row, column of an expected screen.

@@ -26,8 +26,8 @@ float TieBreakOf(int k) {
 
 struct Preset {
   float rating;
-  float weightToday;
-  float stretchAverage;
+  float weight_today;
+  float stretch_average;
 };
 
 constexpr Preset kPresets[kPresetSlots] = {{1.542345f, 126.0f, -2.0f},
@@ -38,51 +38,51 @@ constexpr Preset kPresets[kPresetSlots] = {{1.542345f, 126.0f, -2.0f},
 
 }  // namespace
 
-void computeFigure(PastRace& race, float trackVariant) {
-  const float lengthsTime = (race.lengthsBehindFinish * 0.01f) / 5.0f;
-  const float stretchLoss = ((race.lengthsBehindFinish - race.lengthsBehindStretch) * 0.01f) / 5.0f;
-  const float weightFactor = 12.5f / race.weight;
-  const float post = postAdjustment(race.postPosition);
-  float figure = lengthsTime + race.winnerTime;
-  figure = figure + stretchLoss;
+void ComputeFigure(PastRace& race, float track_variant) {
+  const float lengths_time = (race.lengths_behind_finish * 0.01f) / 5.0f;
+  const float stretch_loss = ((race.lengths_behind_finish - race.lengths_behind_stretch) * 0.01f) / 5.0f;
+  const float weight_factor = 12.5f / race.weight;
+  const float post = PostAdjustment(race.post_position);
+  float figure = lengths_time + race.winner_time;
+  figure = figure + stretch_loss;
   figure = figure + post;
-  figure = figure + weightFactor;
-  race.figure = figure - trackVariant;
-  race.stretchGain = race.lengthsBehindStretch - race.lengthsBehindFinish;
+  figure = figure + weight_factor;
+  race.figure = figure - track_variant;
+  race.stretch_gain = race.lengths_behind_stretch - race.lengths_behind_finish;
 }
 
-void rateSlot(int k, HorseSlot& slot, const PastRace& lastRace, const PastRace& race2,
-              const PastRace& race3, float parTime, float runningPenalty) {
+void RateSlot(int k, HorseSlot& slot, const PastRace& last_race, const PastRace& race2,
+              const PastRace& race3, float par_time, float running_penalty) {
   slot.number = static_cast<float>(k);
-  slot.stretchAverage = ((lastRace.stretchGain + race2.stretchGain) + race3.stretchGain) / 3.0f;
-  const float averageFigure = ((slot.figure1 + slot.figure2) + slot.figure3) / 3.0f;
-  if (averageFigure + kParMargin <= parTime) slot.parPenalty = kParPenalty;
+  slot.stretch_average = ((last_race.stretch_gain + race2.stretch_gain) + race3.stretch_gain) / 3.0f;
+  const float average_figure = ((slot.figure1 + slot.figure2) + slot.figure3) / 3.0f;
+  if (average_figure + kParMargin <= par_time) slot.par_penalty = kParPenalty;
 
-  float rating = (slot.figure1 + lastRace.distanceAdjustment) * kLastRaceWeight;
-  rating = rating + (slot.figure2 + race2.distanceAdjustment) * kEarlierRaceWeight;
-  rating = rating + (slot.figure3 + race3.distanceAdjustment) * kEarlierRaceWeight;
-  rating = rating + 12.5f / slot.weightToday;
-  rating = rating + slot.parPenalty;
-  rating = rating + runningPenalty;
+  float rating = (slot.figure1 + last_race.distance_adjustment) * kLastRaceWeight;
+  rating = rating + (slot.figure2 + race2.distance_adjustment) * kEarlierRaceWeight;
+  rating = rating + (slot.figure3 + race3.distance_adjustment) * kEarlierRaceWeight;
+  rating = rating + 12.5f / slot.weight_today;
+  rating = rating + slot.par_penalty;
+  rating = rating + running_penalty;
   slot.rating = rating + TieBreakOf(k);
 }
 
-void setPresetSlots(HorseSlots& slots) {
+void SetPresetSlots(HorseSlots& slots) {
   for (int i = 0; i < kPresetSlots; ++i) {
     slots[i].rating = kPresets[i].rating;
-    slots[i].weightToday = kPresets[i].weightToday;
+    slots[i].weight_today = kPresets[i].weight_today;
     slots[i].number = static_cast<float>(i + 1);
-    slots[i].stretchAverage = kPresets[i].stretchAverage;
+    slots[i].stretch_average = kPresets[i].stretch_average;
   }
 }
 
-float ratingTotal(const HorseSlots& slots) {
+float RatingTotal(const HorseSlots& slots) {
   float total = 0.0f;
   for (const HorseSlot& slot : slots) total = total + slot.rating;
   return total;
 }
 
-float computeFieldAverage(const HorseSlots& slots) {
+float ComputeFieldAverage(const HorseSlots& slots) {
   // Slots before the first unrated one from slot 4 on; later ones do not
   // count even when rated.
   int counted = kSlots;
@@ -97,7 +97,7 @@ float computeFieldAverage(const HorseSlots& slots) {
   return sum / static_cast<float>(counted);
 }
 
-int bestRatedSlot(const HorseSlots& slots) {
+int BestRatedSlot(const HorseSlots& slots) {
   // An unrated slot ranks as 9 + k, behind every rated horse; the value
   // stays in the ranking and never becomes the slot's rating.
   std::array<float, kSlots> ranking;
@@ -119,17 +119,17 @@ int bestRatedSlot(const HorseSlots& slots) {
   return best;
 }
 
-std::vector<Item> resultRecordItems(const HorseSlots& slots, const RaceHeader& header,
-                                    const std::string& raceDistanceText, float fieldAverage) {
+std::vector<Item> ResultRecordItems(const HorseSlots& slots, const RaceHeader& header,
+                                    const std::string& race_distance_text, float field_average) {
   std::vector<Item> items;
   items.reserve(44);
-  items.emplace_back(fieldAverage);
+  items.emplace_back(field_average);
   for (const HorseSlot& slot : slots) items.emplace_back(slot.rating);
   for (const HorseSlot& slot : slots) items.emplace_back(slot.name);
   items.emplace_back(header.date);
-  items.emplace_back(header.trackRaceClass);
-  items.emplace_back(raceDistanceText);
-  for (const HorseSlot& slot : slots) items.emplace_back(slot.weightToday);
+  items.emplace_back(header.track_race_class);
+  items.emplace_back(race_distance_text);
+  for (const HorseSlot& slot : slots) items.emplace_back(slot.weight_today);
   for (const HorseSlot& slot : slots) items.emplace_back(slot.number);
   return items;
 }

@@ -15,14 +15,14 @@ namespace furlex {
 
 // One past race of the horse being entered.
 struct PastRace {
-  float winnerTime = 0;
-  float postPosition = 0;
+  float winner_time = 0;
+  float post_position = 0;
   float distance = 0;
   float weight = 0;
-  float lengthsBehindStretch = 0;
-  float lengthsBehindFinish = 0;
-  float distanceAdjustment = 0;
-  float stretchGain = 0;
+  float lengths_behind_stretch = 0;
+  float lengths_behind_finish = 0;
+  float distance_adjustment = 0;
+  float stretch_gain = 0;
   float figure = 0;
 };
 
@@ -30,44 +30,44 @@ struct PastRace {
 struct HorseSlot {
   std::string name;  // empty: not in the race
   float number = 0;
-  float weightToday = 0;
+  float weight_today = 0;
   float figure1 = 0;
   float figure2 = 0;
   float figure3 = 0;
-  float parPenalty = 0;
-  float stretchAverage = 0;
+  float par_penalty = 0;
+  float stretch_average = 0;
   float rating = 0;  // 0: not rated
 };
 
 // Index 0 is slot 1.
 using HorseSlots = std::array<HorseSlot, kSlots>;
 
-// Sets `race.figure` and `race.stretchGain` from its entered fields;
-// `trackVariant` is trackVariantFor(race.distance).
-void computeFigure(PastRace& race, float trackVariant);
+// Sets `race.figure` and `race.stretch_gain` from its entered fields;
+// `track_variant` is TrackVariantFor(race.distance).
+void ComputeFigure(PastRace& race, float track_variant);
 
 // Rates slot k (1 to 10) from the three past races as they stand after the
-// entry and the copy step; sets number, stretchAverage, parPenalty, rating.
-void rateSlot(int k, HorseSlot& slot, const PastRace& lastRace, const PastRace& race2,
-              const PastRace& race3, float parTime, float runningPenalty);
+// entry and the copy step; sets number, stretch_average, par_penalty, rating.
+void RateSlot(int k, HorseSlot& slot, const PastRace& last_race, const PastRace& race2,
+              const PastRace& race3, float par_time, float running_penalty);
 
 // Slots 1 to 5 get their preset values.
-void setPresetSlots(HorseSlots& slots);
+void SetPresetSlots(HorseSlots& slots);
 
 // The ten ratings added in slot order (the no-horses test).
-float ratingTotal(const HorseSlots& slots);
+float RatingTotal(const HorseSlots& slots);
 
 // The field average: the mean of the slots before the first of slots 4 to
 // 10 whose rating is 0, or of all ten.
-float computeFieldAverage(const HorseSlots& slots);
+float ComputeFieldAverage(const HorseSlots& slots);
 
 // The slot number (1 to 10) of the best-rated horse: the lowest ranking
 // value (a rating of 0 counts as 9 + k), the highest slot of a tie.
-int bestRatedSlot(const HorseSlots& slots);
+int BestRatedSlot(const HorseSlots& slots);
 
 // The 44 items of the result record.
-std::vector<Item> resultRecordItems(const HorseSlots& slots, const RaceHeader& header,
-                                    const std::string& raceDistanceText, float fieldAverage);
+std::vector<Item> ResultRecordItems(const HorseSlots& slots, const RaceHeader& header,
+                                    const std::string& race_distance_text, float field_average);
 
 }  // namespace furlex
 

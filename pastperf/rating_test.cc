@@ -7,15 +7,15 @@
 namespace furlex {
 namespace {
 
-PastRace Race(float winnerTime, float postPosition, float distance, float weight,
-              float lengthsBehindStretch, float lengthsBehindFinish) {
+PastRace Race(float winner_time, float post_position, float distance, float weight,
+              float lengths_behind_stretch, float lengths_behind_finish) {
   PastRace race;
-  race.winnerTime = winnerTime;
-  race.postPosition = postPosition;
+  race.winner_time = winner_time;
+  race.post_position = post_position;
   race.distance = distance;
   race.weight = weight;
-  race.lengthsBehindStretch = lengthsBehindStretch;
-  race.lengthsBehindFinish = lengthsBehindFinish;
+  race.lengths_behind_stretch = lengths_behind_stretch;
+  race.lengths_behind_finish = lengths_behind_finish;
   return race;
 }
 
@@ -31,11 +31,11 @@ TEST(Figure, OfOnePastRace) {
     PastRace race;
     float variant;
     float figure;  // worked step by step in single precision
-    float stretchGain;
+    float stretch_gain;
   } cases[] = {
-      // lengthsTime 0.006, stretchLoss 0.004, post -0.0005, weight 0.1
+      // lengths_time 0.006, stretch_loss 0.004, post -0.0005, weight 0.1
       {"finish 3, stretch 1", Race(1.0f, 1, 8, 125, 1, 3), 0, 1.1095f, -2},
-      // closing from 4 behind to 1: stretchLoss is -0.006, the lengthsTime of 3 lengths
+      // closing from 4 behind to 1: stretch_loss is -0.006, the lengths_time of 3 lengths
       {"finish 1, stretch 4", Race(1.0f, 1, 8, 125, 4, 1), 0, 1.0955f, 3},
       {"post 12", Race(1.0f, 12, 8, 125, 0, 0), 0, 1.095f, 0},
       {"post 2.5", Race(1.0f, 2.5f, 8, 125, 0, 0), 0, 3.6f, 0},
@@ -45,9 +45,9 @@ TEST(Figure, OfOnePastRace) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     PastRace race = c.race;
-    computeFigure(race, c.variant);
+    ComputeFigure(race, c.variant);
     EXPECT_EQ(race.figure, c.figure);
-    EXPECT_EQ(race.stretchGain, c.stretchGain);
+    EXPECT_EQ(race.stretch_gain, c.stretch_gain);
   }
 }
 
@@ -55,37 +55,37 @@ TEST(Figure, OfOnePastRace) {
 // 6.5 from post 7, the 3rd at 7 from post 11, with these winner times and
 // weights.
 struct WholeHorse {
-  WholeHorse(float winnerTime1, float weight1, float winnerTime2, float weight2, float winnerTime3,
-             float weight3, float weightToday, float todaysDistance)
-      : lastRace(Race(winnerTime1, 3, 8.5f, weight1, 4, 2.5f)),
-        race2(Race(winnerTime2, 7, 6.5f, weight2, 7, 5)),
-        race3(Race(winnerTime3, 11, 7, weight3, 1, 0)),
-        weightToday(weightToday),
-        parTime(parFor(todaysDistance)) {}
+  WholeHorse(float winner_time_1, float weight1, float winner_time_2, float weight2, float winner_time_3,
+             float weight3, float weight_today, float todays_distance)
+      : last_race(Race(winner_time_1, 3, 8.5f, weight1, 4, 2.5f)),
+        race2(Race(winner_time_2, 7, 6.5f, weight2, 7, 5)),
+        race3(Race(winner_time_3, 11, 7, weight3, 1, 0)),
+        weight_today(weight_today),
+        par_time(ParFor(todays_distance)) {}
 
-  PastRace lastRace;
+  PastRace last_race;
   PastRace race2;
   PastRace race3;
-  float weightToday;
-  float parTime;
+  float weight_today;
+  float par_time;
   // Finish 2.5, stretch 4, 2nd call 2, 3rd call 3: 11.5 rounds to 12.
-  float runningPenalty = runningPenaltyFor(2.5f, 4, 2, 3);
+  float running_penalty = RunningPenaltyFor(2.5f, 4, 2, 3);
 
   HorseSlot Rate(int k) {
-    const TrackVariantTable table = loadTrackTable();
-    for (PastRace* race : {&lastRace, &race2, &race3}) {
-      computeFigure(*race, trackVariantFor(table, race->distance));
+    const TrackVariantTable table = LoadTrackTable();
+    for (PastRace* race : {&last_race, &race2, &race3}) {
+      ComputeFigure(*race, TrackVariantFor(table, race->distance));
     }
-    lastRace.distanceAdjustment = lastRaceAdjustment(lastRace.distance);
-    race2.distanceAdjustment = earlierRaceAdjustment(race2.distance);
-    race3.distanceAdjustment = earlierRaceAdjustment(race3.distance);
+    last_race.distance_adjustment = LastRaceAdjustment(last_race.distance);
+    race2.distance_adjustment = EarlierRaceAdjustment(race2.distance);
+    race3.distance_adjustment = EarlierRaceAdjustment(race3.distance);
     HorseSlot slot;
     slot.name = "NATIVE DANCER";
-    slot.weightToday = weightToday;
-    slot.figure1 = lastRace.figure;
+    slot.weight_today = weight_today;
+    slot.figure1 = last_race.figure;
     slot.figure2 = race2.figure;
     slot.figure3 = race3.figure;
-    rateSlot(k, slot, lastRace, race2, race3, parTime, runningPenalty);
+    RateSlot(k, slot, last_race, race2, race3, par_time, running_penalty);
     return slot;
   }
 };
@@ -100,52 +100,52 @@ TEST(Rating, WholeHorseWorkedStepByStepInSinglePrecision) {
   const HorseSlot slot = horse.Rate(7);
 
   // Last race: 8.5 furlongs is category 6, whose AP variant is 0.
-  const float lengthsTime1 = (2.5f * 0.01f) / 5.0f;
-  const float stretchLoss1 = ((2.5f - 4.0f) * 0.01f) / 5.0f;
-  const float weightFactor1 = 12.5f / 122.0f;
-  float figure1 = lengthsTime1 + 1.332f;
-  figure1 = figure1 + stretchLoss1;
+  const float lengths_time_1 = (2.5f * 0.01f) / 5.0f;
+  const float stretch_loss_1 = ((2.5f - 4.0f) * 0.01f) / 5.0f;
+  const float weight_factor_1 = 12.5f / 122.0f;
+  float figure1 = lengths_time_1 + 1.332f;
+  figure1 = figure1 + stretch_loss_1;
   figure1 = figure1 + -0.0015f;
-  figure1 = figure1 + weightFactor1;
+  figure1 = figure1 + weight_factor_1;
   figure1 = figure1 - 0.0f;
   // 2nd race: 6.5 furlongs, category 3, variant 0.014.
-  const float lengthsTime2 = (5.0f * 0.01f) / 5.0f;
-  const float stretchLoss2 = ((5.0f - 7.0f) * 0.01f) / 5.0f;
-  const float weightFactor2 = 12.5f / 120.0f;
-  float figure2 = lengthsTime2 + 1.224f;
-  figure2 = figure2 + stretchLoss2;
+  const float lengths_time_2 = (5.0f * 0.01f) / 5.0f;
+  const float stretch_loss_2 = ((5.0f - 7.0f) * 0.01f) / 5.0f;
+  const float weight_factor_2 = 12.5f / 120.0f;
+  float figure2 = lengths_time_2 + 1.224f;
+  figure2 = figure2 + stretch_loss_2;
   figure2 = figure2 + -0.0035f;
-  figure2 = figure2 + weightFactor2;
+  figure2 = figure2 + weight_factor_2;
   figure2 = figure2 - 0.014f;
   // 3rd race: 7 furlongs, category 4, variant 0.008; post 11 is above 10.
-  const float lengthsTime3 = (0.0f * 0.01f) / 5.0f;
-  const float stretchLoss3 = ((0.0f - 1.0f) * 0.01f) / 5.0f;
-  const float weightFactor3 = 12.5f / 122.0f;
-  float figure3 = lengthsTime3 + 1.218f;
-  figure3 = figure3 + stretchLoss3;
+  const float lengths_time_3 = (0.0f * 0.01f) / 5.0f;
+  const float stretch_loss_3 = ((0.0f - 1.0f) * 0.01f) / 5.0f;
+  const float weight_factor_3 = 12.5f / 122.0f;
+  float figure3 = lengths_time_3 + 1.218f;
+  figure3 = figure3 + stretch_loss_3;
   figure3 = figure3 + -0.005f;
-  figure3 = figure3 + weightFactor3;
+  figure3 = figure3 + weight_factor_3;
   figure3 = figure3 - 0.008f;
   EXPECT_EQ(slot.figure1, figure1);
   EXPECT_EQ(horse.race2.figure, figure2);
   EXPECT_EQ(horse.race3.figure, figure3);
 
-  const float averageFigure = ((figure1 + figure2) + figure3) / 3.0f;
-  const float parPenalty = averageFigure + 0.15f <= 1.408f ? 0.01f : 0.0f;
+  const float average_figure = ((figure1 + figure2) + figure3) / 3.0f;
+  const float par_penalty = average_figure + 0.15f <= 1.408f ? 0.01f : 0.0f;
   float rating = (figure1 + -0.073f) * 0.6f;
   rating = rating + (figure2 + 0.262f) * 0.2f;
   rating = rating + (figure3 + 0.116f) * 0.2f;
   rating = rating + 12.5f / 125.0f;
-  rating = rating + parPenalty;
+  rating = rating + par_penalty;
   rating = rating + 0.006f;
   rating = rating + 0.0035f;
 
   EXPECT_EQ(slot.rating, rating);
-  EXPECT_EQ(slot.parPenalty, 0.0f);  // average 1.352 + 0.15 is above par 1.408
+  EXPECT_EQ(slot.par_penalty, 0.0f);  // average 1.352 + 0.15 is above par 1.408
   EXPECT_EQ(slot.number, 7.0f);
   // Stretch gains 1.5, 2 and 1 lengths.
-  EXPECT_EQ(slot.stretchAverage, ((1.5f + 2.0f) + 1.0f) / 3.0f);
-  EXPECT_EQ(slot.stretchAverage, 1.5f);
+  EXPECT_EQ(slot.stretch_average, ((1.5f + 2.0f) + 1.0f) / 3.0f);
+  EXPECT_EQ(slot.stretch_average, 1.5f);
 }
 
 TEST(Rating, WholeHorsesToTheLastBit) {
@@ -156,7 +156,7 @@ TEST(Rating, WholeHorsesToTheLastBit) {
     WholeHorse horse;
     int k;
     float figure1, figure2, figure3;
-    float parPenalty;
+    float par_penalty;
     float rating;
   } cases[] = {
       {"slot 7", HorseA(), 7, 1.4349589f, 1.3166666f, 1.3054591f, 0.0f, 1.5267007f},
@@ -171,7 +171,7 @@ TEST(Rating, WholeHorsesToTheLastBit) {
     EXPECT_EQ(slot.figure1, c.figure1);
     EXPECT_EQ(slot.figure2, c.figure2);
     EXPECT_EQ(slot.figure3, c.figure3);
-    EXPECT_EQ(slot.parPenalty, c.parPenalty);
+    EXPECT_EQ(slot.par_penalty, c.par_penalty);
     EXPECT_EQ(slot.rating, c.rating);
   }
 }
@@ -179,9 +179,9 @@ TEST(Rating, WholeHorsesToTheLastBit) {
 TEST(Rating, ParPenaltyAtParAndSticking) {
   static const struct {
     const char* what;
-    float parTime;
+    float par_time;
     float figure;
-    float parPenalty;
+    float par_penalty;
   } cases[] = {
       {"figures 1.2 at 8 furlongs: 1.35 is within 1.376", 1.376f, 1.2f, 0.01f},
       {"average + 0.15 exactly par", 1.376f, 1.22600007f, 0.01f},
@@ -191,22 +191,22 @@ TEST(Rating, ParPenaltyAtParAndSticking) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     HorseSlot slot;
-    slot.weightToday = 126;
+    slot.weight_today = 126;
     PastRace race;
     GiveFigures(slot, c.figure, race);
-    rateSlot(6, slot, race, race, race, c.parTime, 0);
-    EXPECT_EQ(slot.parPenalty, c.parPenalty);
+    RateSlot(6, slot, race, race, race, c.par_time, 0);
+    EXPECT_EQ(slot.par_penalty, c.par_penalty);
   }
 
   // The same horse entered again with figures of 1.3 keeps its penalty.
   HorseSlot slot;
-  slot.weightToday = 126;
+  slot.weight_today = 126;
   PastRace race;
   GiveFigures(slot, 1.2f, race);
-  rateSlot(8, slot, race, race, race, 1.376f, 0);
+  RateSlot(8, slot, race, race, race, 1.376f, 0);
   GiveFigures(slot, 1.3f, race);
-  rateSlot(8, slot, race, race, race, 1.376f, 0);
-  EXPECT_EQ(slot.parPenalty, 0.01f);
+  RateSlot(8, slot, race, race, race, 1.376f, 0);
+  EXPECT_EQ(slot.par_penalty, 0.01f);
   float rating = (1.3f + 0.0f) * 0.6f;
   rating = rating + (1.3f + 0.0f) * 0.2f;
   rating = rating + (1.3f + 0.0f) * 0.2f;
@@ -227,16 +227,16 @@ TEST(Rating, TieBreakPartsEqualHorsesLowerSlotAhead) {
 
   static const struct {
     int k;
-    float tieBreak;
+    float tie_break;
   } cases[] = {{1, 0.0f},    {3, 0.0f},   {5, 0.0f},    {6, 0.003f},
                {7, 0.0035f}, {8, 0.004f}, {9, 0.0045f}, {10, 0.005f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.k);
     HorseSlot slot;
-    slot.weightToday = 125;
+    slot.weight_today = 125;
     PastRace race;
     GiveFigures(slot, 1.5f, race);
-    rateSlot(c.k, slot, race, race, race, 1.376f, 0);
+    RateSlot(c.k, slot, race, race, race, 1.376f, 0);
     // 1.5 * 0.6 + 1.5 * 0.2 + 1.5 * 0.2 + 0.1, then the tie-break
     float sum = 1.5f * 0.6f;
     sum = sum + 1.5f * 0.2f;
@@ -244,7 +244,7 @@ TEST(Rating, TieBreakPartsEqualHorsesLowerSlotAhead) {
     sum = sum + 12.5f / 125.0f;
     sum = sum + 0.0f;
     sum = sum + 0.0f;
-    EXPECT_EQ(slot.rating, sum + c.tieBreak);
+    EXPECT_EQ(slot.rating, sum + c.tie_break);
     EXPECT_EQ(slot.number, static_cast<float>(c.k));
   }
 }
@@ -254,15 +254,15 @@ TEST(Rating, PresetSlotsWhateverTheyHeld) {
   for (int i = 0; i < kSlots; ++i) {
     slots[i].name = "HORSE " + std::to_string(i + 1);
     slots[i].rating = 9;
-    slots[i].weightToday = 111;
+    slots[i].weight_today = 111;
     slots[i].number = 99;
-    slots[i].stretchAverage = 7;
+    slots[i].stretch_average = 7;
     slots[i].figure1 = 1.1f;
-    slots[i].parPenalty = 0.01f;
+    slots[i].par_penalty = 0.01f;
   }
-  setPresetSlots(slots);
+  SetPresetSlots(slots);
   static const struct {
-    float rating, weightToday, number, stretchAverage;
+    float rating, weight_today, number, stretch_average;
   } presets[] = {{1.542345f, 126, 1, -2},
                  {1.542507f, 126, 2, -2},
                  {1.555234f, 126, 3, 1},
@@ -273,16 +273,16 @@ TEST(Rating, PresetSlotsWhateverTheyHeld) {
     const HorseSlot& slot = slots[i];
     if (i < kPresetSlots) {
       EXPECT_EQ(slot.rating, presets[i].rating);
-      EXPECT_EQ(slot.weightToday, presets[i].weightToday);
+      EXPECT_EQ(slot.weight_today, presets[i].weight_today);
       EXPECT_EQ(slot.number, presets[i].number);
-      EXPECT_EQ(slot.stretchAverage, presets[i].stretchAverage);
+      EXPECT_EQ(slot.stretch_average, presets[i].stretch_average);
     } else {
       EXPECT_EQ(slot.rating, 9.0f);
       EXPECT_EQ(slot.number, 99.0f);
     }
     EXPECT_EQ(slot.name, "HORSE " + std::to_string(i + 1));
     EXPECT_EQ(slot.figure1, 1.1f);
-    EXPECT_EQ(slot.parPenalty, 0.01f);
+    EXPECT_EQ(slot.par_penalty, 0.01f);
   }
 }
 
@@ -295,7 +295,7 @@ HorseSlots WithRatings(const std::array<float, kSlots>& ratings) {
 constexpr float kP1 = 1.542345f, kP2 = 1.542507f, kP3 = 1.555234f, kP4 = 1.541344f, kP5 = 1.543333f;
 
 TEST(Rating, TotalInSlotOrder) {
-  EXPECT_EQ(ratingTotal(WithRatings({})), 0.0f);
+  EXPECT_EQ(RatingTotal(WithRatings({})), 0.0f);
   const HorseSlots slots = WithRatings({kP1, kP2, kP3, kP4, kP5, 1.52f, 0, 1.61f, 0, 1.55f});
   float total = kP1 + kP2;
   total = total + kP3;
@@ -304,7 +304,7 @@ TEST(Rating, TotalInSlotOrder) {
   total = total + 1.52f;
   total = total + 1.61f;
   total = total + 1.55f;
-  EXPECT_EQ(ratingTotal(slots), total);
+  EXPECT_EQ(RatingTotal(slots), total);
 }
 
 float MeanOf(const std::array<float, kSlots>& ratings, int count) {
@@ -329,11 +329,11 @@ TEST(Rating, FieldAverage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(computeFieldAverage(WithRatings(c.ratings)), MeanOf(c.ratings, c.counted));
+    EXPECT_EQ(ComputeFieldAverage(WithRatings(c.ratings)), MeanOf(c.ratings, c.counted));
   }
   // Worked by hand in single precision.
-  EXPECT_EQ(computeFieldAverage(WithRatings(cases[0].ratings)), 1.5449526f);
-  EXPECT_EQ(computeFieldAverage(WithRatings(cases[1].ratings)), 1.5604763f);
+  EXPECT_EQ(ComputeFieldAverage(WithRatings(cases[0].ratings)), 1.5449526f);
+  EXPECT_EQ(ComputeFieldAverage(WithRatings(cases[1].ratings)), 1.5604763f);
 }
 
 TEST(Rating, BestRatedSlot) {
@@ -357,7 +357,7 @@ TEST(Rating, BestRatedSlot) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const HorseSlots slots = WithRatings(c.ratings);
-    EXPECT_EQ(bestRatedSlot(slots), c.best);
+    EXPECT_EQ(BestRatedSlot(slots), c.best);
     for (int i = 0; i < kSlots; ++i) EXPECT_EQ(slots[i].rating, c.ratings[i]);
   }
 }
@@ -375,21 +375,21 @@ TEST(ResultRecord, LayoutAndLine) {
                                      "",
                                      ""};
   for (int i = 0; i < kSlots; ++i) slots[i].name = names[i];
-  setPresetSlots(slots);
+  SetPresetSlots(slots);
   slots[5].rating = 1.52f;
-  slots[5].weightToday = 125;
+  slots[5].weight_today = 125;
   slots[5].number = 6;
-  slots[5].stretchAverage = 1.5f;
-  const float fieldAverage = computeFieldAverage(slots);
+  slots[5].stretch_average = 1.5f;
+  const float field_average = ComputeFieldAverage(slots);
   const RaceHeader header{"6/10/89", "AP/7/ALW"};
 
-  const std::vector<Item> items = resultRecordItems(slots, header, "8.50", fieldAverage);
+  const std::vector<Item> items = ResultRecordItems(slots, header, "8.50", field_average);
   ASSERT_EQ(items.size(), 44u);
-  EXPECT_EQ(items[0], Item(fieldAverage));
+  EXPECT_EQ(items[0], Item(field_average));
   for (int i = 0; i < kSlots; ++i) {
     EXPECT_EQ(items[1 + i], Item(slots[i].rating));
     EXPECT_EQ(items[11 + i], Item(slots[i].name));
-    EXPECT_EQ(items[24 + i], Item(slots[i].weightToday));
+    EXPECT_EQ(items[24 + i], Item(slots[i].weight_today));
     EXPECT_EQ(items[34 + i], Item(slots[i].number));
   }
   EXPECT_EQ(items[21], Item(std::string("6/10/89")));

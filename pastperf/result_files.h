@@ -1,7 +1,7 @@
 // The result step: what PASTPERF leaves for the programs after it. Writes,
-// in this order, the result record (resultRecordItems) to ELEDATA and DATA,
+// in this order, the result record (ResultRecordItems) to ELEDATA and DATA,
 // the ten stretch averages to CHTLATE.DAT, the result record to DATASAV
-// and SPEEDATA, and the name of the best-rated horse (bestRatedSlot) to
+// and SPEEDATA, and the name of the best-rated horse (BestRatedSlot) to
 // ADATA. Each file is replaced whole and atomically, one line; a failed
 // write ends the program, leaving the files before it as written. Shows
 // nothing.
@@ -17,7 +17,7 @@
 namespace furlex {
 
 void WriteResultFiles(RaceFolder& folder, const HorseSlots& slots, const RaceHeader& header,
-                      const std::string& raceDistanceText, float fieldAverage);
+                      const std::string& race_distance_text, float field_average);
 
 }  // namespace furlex
 

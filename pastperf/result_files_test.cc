@@ -26,15 +26,15 @@ HorseSlots RatedSlots() {
   const RaceNames race = MakeRaceNames({"RUN FAST", "", "BIG \"RED\", JR.", "", ""});
   HorseSlots slots;
   for (int k = 1; k <= kSlots; ++k) slots[k - 1].name = race.names[k - 1];
-  setPresetSlots(slots);
+  SetPresetSlots(slots);
   slots[5].rating = 1.5f;
-  slots[5].weightToday = 120;
+  slots[5].weight_today = 120;
   slots[5].number = 6;
-  slots[5].stretchAverage = 2.0f / 3;
+  slots[5].stretch_average = 2.0f / 3;
   slots[7].rating = 1.6f;
-  slots[7].weightToday = 118.5f;
+  slots[7].weight_today = 118.5f;
   slots[7].number = 8;
-  slots[7].stretchAverage = -1.25f;
+  slots[7].stretch_average = -1.25f;
   return slots;
 }
 

@@ -119,7 +119,7 @@ constexpr float kMostRunningPenalty = 0.0085f;
 
 }  // namespace
 
-TrackVariantTable loadTrackTable() {
+TrackVariantTable LoadTrackTable() {
   TrackVariantTable table;
   const float* variant = kVariants;
   for (auto& row : table.variants) {
@@ -129,7 +129,7 @@ TrackVariantTable loadTrackTable() {
   return table;
 }
 
-int distanceCategory(float d) {
+int DistanceCategory(float d) {
   if (!(d > 5.5f)) return 1;  // at most 5.5 (and never a stray index for a non-number)
   if (d == 6.0f) return 2;
   if (d == 6.5f) return 3;
@@ -146,39 +146,39 @@ int distanceCategory(float d) {
   return static_cast<int>(RoundToWhole(d));
 }
 
-float trackVariantFor(const TrackVariantTable& table, float distance) {
+float TrackVariantFor(const TrackVariantTable& table, float distance) {
   for (int track = 0; track < kTracks; ++track) {
     if (table.abbreviations[track] == kTrackKey) {
-      return table.variants[track][distanceCategory(distance) - 1];
+      return table.variants[track][DistanceCategory(distance) - 1];
     }
   }
   return 0.0f;  // a table without the key: no correction
 }
 
-float parFor(float raceDistance) {
-  return LookUp(kPars, raceDistance, kOtherPar);
+float ParFor(float race_distance) {
+  return LookUp(kPars, race_distance, kOtherPar);
 }
 
-float lastRaceAdjustment(float distance) {
+float LastRaceAdjustment(float distance) {
   return LookUp(kDistanceAdjustments, distance, 0.0f);
 }
 
-float earlierRaceAdjustment(float distance) {
+float EarlierRaceAdjustment(float distance) {
   return LookUp(kDistanceAdjustments, distance, 0.0f);
 }
 
-float postAdjustment(float postPosition) {
-  if (postPosition < 1.0f) return -0.0005f;
-  if (postPosition > 10.0f) return -0.005f;
+float PostAdjustment(float post_position) {
+  if (post_position < 1.0f) return -0.0005f;
+  if (post_position > 10.0f) return -0.005f;
   for (int post = 1; post <= 10; ++post) {
-    if (postPosition == static_cast<float>(post)) return kPostAdjustments[post - 1];
+    if (post_position == static_cast<float>(post)) return kPostAdjustments[post - 1];
   }
-  return postPosition;  // between whole posts: added to the figure as it is
+  return post_position;  // between whole posts: added to the figure as it is
 }
 
-float runningPenaltyFor(float lengthsBehindFinish, float lengthsBehindStretch, float secondCall,
-                        float thirdCall) {
-  const float sum = ((lengthsBehindFinish + lengthsBehindStretch) + secondCall) + thirdCall;
+float RunningPenaltyFor(float lengths_behind_finish, float lengths_behind_stretch, float second_call,
+                        float third_call) {
+  const float sum = ((lengths_behind_finish + lengths_behind_stretch) + second_call) + third_call;
   const float n = RoundToWhole(sum);
   // Calls are 0 or 1 to 50, so n is never negative; should one be, it
   // counts as no penalty rather than reading outside the table.

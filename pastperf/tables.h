@@ -21,31 +21,31 @@ struct TrackVariantTable {
 };
 
 // The table as the program carries it.
-TrackVariantTable loadTrackTable();
+TrackVariantTable LoadTrackTable();
 
 // The distance category (1 to 9) of a past race's distance in furlongs.
-int distanceCategory(float distance);
+int DistanceCategory(float distance);
 
 // The variant of the track key "AP" for a race of `distance` furlongs.
-float trackVariantFor(const TrackVariantTable& table, float distance);
+float TrackVariantFor(const TrackVariantTable& table, float distance);
 
 // Par time of today's distance (1.376 for a distance the table lacks).
-float parFor(float raceDistance);
+float ParFor(float race_distance);
 
 // Distance adjustment of the last race, and of the 2nd and 3rd races.
-float lastRaceAdjustment(float distance);
-float earlierRaceAdjustment(float distance);
+float LastRaceAdjustment(float distance);
+float EarlierRaceAdjustment(float distance);
 
 // The post-position table.
-float postAdjustment(float postPosition);
+float PostAdjustment(float post_position);
 
 // The running penalty of the points of call of the last race: n is the sum
 // ((finish + stretch) + 2nd call) + 3rd call rounded to a whole number
 // (halves away from zero); the penalty is the constant 0, 0.0005, 0.001 ...
 // 0.008 for n from 0 to 16 (a table, not 0.0005 * n in float, which differs
 // in the last bit for some n) and 0.0085 from 17 on.
-float runningPenaltyFor(float lengthsBehindFinish, float lengthsBehindStretch, float secondCall,
-                        float thirdCall);
+float RunningPenaltyFor(float lengths_behind_finish, float lengths_behind_stretch, float second_call,
+                        float third_call);
 
 }  // namespace furlex
 

@@ -11,7 +11,7 @@ namespace furlex {
 namespace {
 
 TEST(TrackTable, RowsAndAbbreviationsInTrackOrder) {
-  const TrackVariantTable table = loadTrackTable();
+  const TrackVariantTable table = LoadTrackTable();
   static const struct {
     int track;
     const char* abbreviation;
@@ -53,11 +53,11 @@ TEST(TrackTable, DistanceCategories) {
       {8.25f, 8}, {8.4f, 8}, {8.5f, 6},  {8.75f, 9}, {9.0f, 7},  {9.25f, 9},  {9.4f, 9},
       {9.5f, 8},  {9.6f, 9}, {9.75f, 9}, {9.99f, 9}, {10.0f, 9}, {10.25f, 9}, {14.0f, 9},
   };
-  for (const auto& c : cases) EXPECT_EQ(distanceCategory(c.distance), c.category) << c.distance;
+  for (const auto& c : cases) EXPECT_EQ(DistanceCategory(c.distance), c.category) << c.distance;
 }
 
 TEST(TrackTable, VariantAlwaysFromTheApRow) {
-  const TrackVariantTable table = loadTrackTable();
+  const TrackVariantTable table = LoadTrackTable();
   static const struct {
     float distance;
     float variant;
@@ -67,21 +67,21 @@ TEST(TrackTable, VariantAlwaysFromTheApRow) {
       {9.5f, 0.038f}, {9.75f, 0.026f}, {10.0f, 0.026f}, {14.0f, 0.026f},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(trackVariantFor(table, c.distance), c.variant) << c.distance;
+    EXPECT_EQ(TrackVariantFor(table, c.distance), c.variant) << c.distance;
 }
 
 TEST(TrackTable, TrackKeyIsTheFirstExactMatch) {
-  TrackVariantTable table = loadTrackTable();
+  TrackVariantTable table = LoadTrackTable();
   table.variants[3][3] = 0.5f;  // AP, 7 furlongs
   table.variants[19][3] = 0.7f;
   table.abbreviations[19] = "AP";  // a later duplicate is never reached
-  EXPECT_EQ(trackVariantFor(table, 7.0f), 0.5f);
+  EXPECT_EQ(TrackVariantFor(table, 7.0f), 0.5f);
 
   table.abbreviations[3] = "ap";  // letter case counts
-  EXPECT_EQ(trackVariantFor(table, 7.0f), 0.7f);
+  EXPECT_EQ(TrackVariantFor(table, 7.0f), 0.7f);
 
   table.abbreviations[19] = "FP";  // no row at all: no correction, and the search ends
-  EXPECT_EQ(trackVariantFor(table, 7.0f), 0.0f);
+  EXPECT_EQ(TrackVariantFor(table, 7.0f), 0.0f);
 }
 
 TEST(TrackTable, ParTimes) {
@@ -113,9 +113,9 @@ TEST(TrackTable, ParTimes) {
       {8.4f, 1.376f},
       {12.75f, 1.376f},
   };
-  for (const auto& c : cases) EXPECT_EQ(parFor(c.distance), c.par) << c.distance;
-  EXPECT_EQ(parFor(TextToNumber("8.50")), 1.408f);
-  EXPECT_EQ(parFor(TextToNumber("8.04")), 1.414f);
+  for (const auto& c : cases) EXPECT_EQ(ParFor(c.distance), c.par) << c.distance;
+  EXPECT_EQ(ParFor(TextToNumber("8.50")), 1.408f);
+  EXPECT_EQ(ParFor(TextToNumber("8.04")), 1.414f);
 }
 
 TEST(TrackTable, DistanceAdjustmentsOfAllThreeRaces) {
@@ -151,11 +151,11 @@ TEST(TrackTable, DistanceAdjustmentsOfAllThreeRaces) {
       {14.0f, 0.0f},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(lastRaceAdjustment(c.distance), c.adjustment) << c.distance;
-    EXPECT_EQ(earlierRaceAdjustment(c.distance), c.adjustment) << c.distance;
+    EXPECT_EQ(LastRaceAdjustment(c.distance), c.adjustment) << c.distance;
+    EXPECT_EQ(EarlierRaceAdjustment(c.distance), c.adjustment) << c.distance;
   }
-  EXPECT_EQ(lastRaceAdjustment(TextToNumber("8.50")), -0.073f);
-  EXPECT_EQ(earlierRaceAdjustment(TextToNumber("8.04")), -0.038f);
+  EXPECT_EQ(LastRaceAdjustment(TextToNumber("8.50")), -0.073f);
+  EXPECT_EQ(EarlierRaceAdjustment(TextToNumber("8.04")), -0.038f);
 }
 
 TEST(TrackTable, PostPositions) {
@@ -181,12 +181,12 @@ TEST(TrackTable, PostPositions) {
       {9.9f, 9.9f},
       {1.25f, 1.25f},
   };
-  for (const auto& c : cases) EXPECT_EQ(postAdjustment(c.post), c.adjustment) << c.post;
+  for (const auto& c : cases) EXPECT_EQ(PostAdjustment(c.post), c.adjustment) << c.post;
 }
 
 TEST(TrackTable, RunningPenalty) {
   static const struct {
-    float finish, stretch, secondCall, thirdCall;
+    float finish, stretch, second_call, third_call;
     float penalty;
   } cases[] = {
       {0, 0, 0, 0, 0.0f},        {1, 0, 0, 0, 0.0005f},
@@ -199,15 +199,15 @@ TEST(TrackTable, RunningPenalty) {
       {-3, 0, 0, 0, 0.0f},  // cannot be entered; no penalty, no stray read
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(runningPenaltyFor(c.finish, c.stretch, c.secondCall, c.thirdCall), c.penalty)
-        << c.finish << " " << c.stretch << " " << c.secondCall << " " << c.thirdCall;
+    EXPECT_EQ(RunningPenaltyFor(c.finish, c.stretch, c.second_call, c.third_call), c.penalty)
+        << c.finish << " " << c.stretch << " " << c.second_call << " " << c.third_call;
   }
   // Each step is the float of its own decimal, not a product worked in float.
   static const float kSteps[] = {0.0f,   0.0005f, 0.001f, 0.0015f, 0.002f, 0.0025f,
                                  0.003f, 0.0035f, 0.004f, 0.0045f, 0.005f, 0.0055f,
                                  0.006f, 0.0065f, 0.007f, 0.0075f, 0.008f};
   for (int n = 0; n <= 16; ++n) {
-    EXPECT_EQ(runningPenaltyFor(static_cast<float>(n), 0, 0, 0), kSteps[n]) << n;
+    EXPECT_EQ(RunningPenaltyFor(static_cast<float>(n), 0, 0, 0), kSteps[n]) << n;
   }
 }
 

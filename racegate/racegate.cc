@@ -23,7 +23,7 @@ void ShowWelcome(Console& console) {
 // One pass of the race entry screen, below the Caps Lock line.
 void AskRace(Console& console, RaceNames* race) {
   race->header.date = console.AskAt(3, 10, "DATE of RACE (MO/DAY/YR): ", AskForm::kPlain);
-  race->header.trackRaceClass = console.AskAt(5, 10, "TRACK/RACE NUMBER/CLASS:  ", AskForm::kPlain);
+  race->header.track_race_class = console.AskAt(5, 10, "TRACK/RACE NUMBER/CLASS:  ", AskForm::kPlain);
   console.PrintAt(7, 6, "FURLEX picks the first five horses. You pick the remaining five");
   console.PrintAt(8, 6, "horses to handicap in the race. Use data from the DAILY RACING FORM.");
   for (int i = 0; i < kPresetSlots; ++i) {

@@ -17,12 +17,12 @@ namespace {
 
 // The 44 items of PASTPERF's result record.
 struct ResultRecord {
-  float fieldAverage = 0;
+  float field_average = 0;
   std::array<float, kSlots> rating{};
   std::array<std::string, kSlots> name;
   RaceHeader header;
-  std::string raceDistanceText;
-  std::array<float, kSlots> weightToday{};
+  std::string race_distance_text;
+  std::array<float, kSlots> weight_today{};
   std::array<float, kSlots> number{};
 };
 
@@ -33,16 +33,16 @@ constexpr int kResultItems = 44;
 // field average).
 std::optional<ResultRecord> ReadRatedRace(RaceFolder& folder) {
   ItemFile data(folder, "DATA", kResultItems);
-  const std::optional<float> fieldAverage = WholeTextToNumber(data.Text());
-  if (!fieldAverage) return std::nullopt;
+  const std::optional<float> field_average = WholeTextToNumber(data.Text());
+  if (!field_average) return std::nullopt;
   ResultRecord record;
-  record.fieldAverage = *fieldAverage;
+  record.field_average = *field_average;
   for (float& rating : record.rating) rating = data.Number();
   for (std::string& name : record.name) name = data.Text();
   record.header.date = data.Text();
-  record.header.trackRaceClass = data.Text();
-  record.raceDistanceText = data.Text();
-  for (float& weight : record.weightToday) weight = data.Number();
+  record.header.track_race_class = data.Text();
+  record.race_distance_text = data.Text();
+  for (float& weight : record.weight_today) weight = data.Number();
   for (float& number : record.number) number = data.Number();
   return record;
 }
@@ -82,8 +82,8 @@ std::string Fit(const std::string& text, std::size_t width) {
 
 void ShowRanking(Console& console, const ResultRecord& record, const std::string& best) {
   console.PrintAt(4, 6,
-                  Fit(record.header.date, 12) + Fit(record.header.trackRaceClass, 36) +
-                      "Distance: " + record.raceDistanceText.substr(0, 8) + " furlongs");
+                  Fit(record.header.date, 12) + Fit(record.header.track_race_class, 36) +
+                      "Distance: " + record.race_distance_text.substr(0, 8) + " furlongs");
   console.PrintAt(6, 6, "Rank  Slot  Horse                           Rating      Weight");
   int row = 7;
   for (const RankedHorse& horse : RankField(record)) {
@@ -91,11 +91,11 @@ void ShowRanking(Console& console, const ResultRecord& record, const std::string
     console.PrintAt(row++, 6,
                     Fit(std::to_string(horse.rank) + ".", 6) + Fit(std::to_string(horse.slot), 6) +
                         Fit(record.name[i], 30) + "  " + Fit(NumberToText(record.rating[i]), 12) +
-                        NumberToText(record.weightToday[i]));
+                        NumberToText(record.weight_today[i]));
   }
   if (row == 7) console.PrintAt(row, 6, "No horse of this race is rated.");
   console.PrintAt(17, 6, "Best-rated horse (ADATA): " + Fit(best, 40));
-  console.PrintAt(18, 6, "Field average:            " + NumberToText(record.fieldAverage));
+  console.PrintAt(18, 6, "Field average:            " + NumberToText(record.field_average));
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST(StandIns, ShowTheirScreenWaitForAKeyAndEnd) {
 
 // A result record as PASTPERF writes it.
 struct Record {
-  float fieldAverage;
+  float field_average;
   std::vector<float> ratings;
   std::vector<std::string> names;
   std::vector<float> weights;
@@ -104,7 +104,7 @@ struct Record {
 };
 
 std::string RecordLine(const Record& r, const std::string& distance = "8.5") {
-  std::vector<Item> items{r.fieldAverage};
+  std::vector<Item> items{r.field_average};
   for (float v : r.ratings) items.emplace_back(v);
   for (const std::string& name : r.names) items.emplace_back(name);
   items.emplace_back(std::string("6/14/26"));

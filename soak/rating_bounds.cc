@@ -23,9 +23,9 @@ constexpr Interval kTieBreak{0.003, 0.005};
 // figure = finish * 0.002 + time + (finish - stretch) * 0.002 + post
 //          + 12.5 / weight - variant
 Interval Figure(Interval lengths) {
-  const Interval lengthsTime = lengths * 0.002;
-  const Interval stretchLoss = (lengths - lengths) * 0.002;
-  return lengthsTime + kWinnerTime + stretchLoss + kPostAdjustment + kWeightFactor - kTrackVariant;
+  const Interval lengths_time = lengths * 0.002;
+  const Interval stretch_loss = (lengths - lengths) * 0.002;
+  return lengths_time + kWinnerTime + stretch_loss + kPostAdjustment + kWeightFactor - kTrackVariant;
 }
 
 // Room for the rounding of a few dozen float operations.
@@ -53,18 +53,18 @@ Interval Join(Interval a, Interval b) {
   return {std::min(a.low, b.low), std::max(a.high, b.high)};
 }
 
-RatingBounds DeriveRatingBounds(Interval databaseValues) {
+RatingBounds DeriveRatingBounds(Interval database_values) {
   const Interval figure1 = Figure(kCallLengths);
-  const Interval earlier = Join(Join(Figure(kEarlierLengths), databaseValues), figure1);
+  const Interval earlier = Join(Join(Figure(kEarlierLengths), database_values), figure1);
   const Interval rating = (figure1 + kDistanceAdjustment) * 0.6 +
                           (earlier + kDistanceAdjustment) * 0.2 +
                           (earlier + kDistanceAdjustment) * 0.2 + kWeightFactor + kParPenalty +
                           kRunningPenalty + kTieBreak;
   // stretch gain = stretch - finish, in lengths
-  const Interval lastGain = kCallLengths - kCallLengths;
-  const Interval earlierGain = Join(kEarlierLengths - kEarlierLengths, lastGain);
-  const Interval stretchAverage = (lastGain + earlierGain + earlierGain) * (1.0 / 3);
-  return {Widened(rating), Widened(stretchAverage)};
+  const Interval last_gain = kCallLengths - kCallLengths;
+  const Interval earlier_gain = Join(kEarlierLengths - kEarlierLengths, last_gain);
+  const Interval stretch_average = (last_gain + earlier_gain + earlier_gain) * (1.0 / 3);
+  return {Widened(rating), Widened(stretch_average)};
 }
 
 }  // namespace furlex::soak

@@ -33,11 +33,11 @@ Interval Join(Interval a, Interval b);
 
 struct RatingBounds {
   Interval rating;          // of a rated slot 6 to 10
-  Interval stretchAverage;  // of a rated slot 6 to 10, in lengths
+  Interval stretch_average;  // of a rated slot 6 to 10, in lengths
 };
 
-// `databaseValues`: the smallest and largest value of AVERAGES.TXT.
-RatingBounds DeriveRatingBounds(Interval databaseValues);
+// `database_values`: the smallest and largest value of AVERAGES.TXT.
+RatingBounds DeriveRatingBounds(Interval database_values);
 
 }  // namespace furlex::soak
 

@@ -159,13 +159,13 @@ void Damage(Maker& make, SeedFolder& seed) {
 SeedFolder MakeSeedFolder(std::mt19937_64& random) {
   Maker make(random);
   SeedFolder seed;
-  seed.databaseValues = {0, 0};
+  seed.database_values = {0, 0};
   static const std::vector<std::string> kDisplays = {"1", "1", "1", "2", "", "0", "X Y"};
   seed.files["DISPLAY"] = EncodeLine({make.Pick(kDisplays)});
   std::vector<std::string> user_names;
   seed.files["NAMES"] = Names(make, &user_names);
   seed.files["AVERAGES.TXT"] =
-      Averages(make, user_names, &seed.databaseValues, &seed.overflowingDatabase);
+      Averages(make, user_names, &seed.database_values, &seed.overflowing_database);
   seed.files["CHTPACE.DAT"] = ChartFile(make, 12);
   seed.files["CHTLATE.DAT"] = ChartFile(make, 0);
   for (const char* name : {"CHTGRADE.DAT", "CHTPURSE.DAT", "CHTRIDER.DAT", "CHTPRIOR.DAT"}) {

@@ -25,9 +25,9 @@ struct SeedFolder {
   // AVERAGES.TXT holds values of 1e38 or more, which PASTPERF refuses when
   // it reads them (a report "cannot read AVERAGES.TXT: item N is out of
   // range"): ratings built on them could add up past the largest float.
-  bool overflowingDatabase = false;
+  bool overflowing_database = false;
   std::vector<std::string> names;  // names the user may type at race setup
-  Interval databaseValues;         // every value AVERAGES.TXT holds, and 0
+  Interval database_values;         // every value AVERAGES.TXT holds, and 0
 };
 
 SeedFolder MakeSeedFolder(std::mt19937_64& random);

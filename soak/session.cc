@@ -31,7 +31,7 @@ SessionEnd JudgeEnding(const ChainEnd& end, const SeedFolder& seed, const Random
           ending.detail.find(seed.damaged) != std::string::npos) {
         return SessionEnd::kFileReport;
       }
-      if (seed.overflowingDatabase && end.program == "PASTPERF" &&
+      if (seed.overflowing_database && end.program == "PASTPERF" &&
           ending.detail.rfind("cannot read AVERAGES.TXT: item ", 0) == 0 &&
           ending.detail.find(" is out of range") != std::string::npos) {
         return SessionEnd::kUnwritable;
@@ -83,7 +83,7 @@ SessionResult RunSession(std::uint64_t seed_value, const SessionLimits& limits) 
   const long budget = std::uniform_int_distribution<long>(0, limits.most_keys)(random);
   const int most_runs = std::uniform_int_distribution<int>(1, limits.most_runs)(random);
 
-  WatchedFolder folder(seed.files, DeriveRatingBounds(seed.databaseValues), result.findings);
+  WatchedFolder folder(seed.files, DeriveRatingBounds(seed.database_values), result.findings);
   Answers answers(random, seed.names);
   RandomKeyboard keyboard(random, answers, budget);
   try {

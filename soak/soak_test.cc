@@ -109,7 +109,7 @@ TEST(WriteChecks, PassWholeGroupsAndCatchWhatIsWrong) {
 }
 
 TEST(RatingBounds, HoldTheRatingsOfTheExtremesOfTheAnswerRules) {
-  const TrackVariantTable table = loadTrackTable();
+  const TrackVariantTable table = LoadTrackTable();
   const RatingBounds bounds = DeriveRatingBounds({0, 0});
   for (float time : {1.0f, 3.0f}) {
     for (float post : {1.0f, 9.99f, 12.0f}) {
@@ -118,18 +118,18 @@ TEST(RatingBounds, HoldTheRatingsOfTheExtremesOfTheAnswerRules) {
           for (float lengths : {-1000.0f, 0.0f, 50.0f, 1000.0f}) {
             PastRace last{time,   post, distance,
                           weight, 0,    lengths < 0 ? 0 : std::min(lengths, 50.0f)};
-            last.distanceAdjustment = lastRaceAdjustment(distance);
-            computeFigure(last, trackVariantFor(table, distance));
+            last.distance_adjustment = LastRaceAdjustment(distance);
+            ComputeFigure(last, TrackVariantFor(table, distance));
             PastRace earlier{time, post, distance, weight, -lengths, lengths};
-            earlier.distanceAdjustment = earlierRaceAdjustment(distance);
-            computeFigure(earlier, trackVariantFor(table, distance));
+            earlier.distance_adjustment = EarlierRaceAdjustment(distance);
+            ComputeFigure(earlier, TrackVariantFor(table, distance));
             HorseSlot slot;
             slot.figure1 = last.figure;
             slot.figure2 = slot.figure3 = earlier.figure;
-            slot.weightToday = weight;
-            rateSlot(10, slot, last, earlier, earlier, 1.376f, 0.0085f);
+            slot.weight_today = weight;
+            RateSlot(10, slot, last, earlier, earlier, 1.376f, 0.0085f);
             EXPECT_TRUE(bounds.rating.Holds(slot.rating)) << slot.rating;
-            EXPECT_TRUE(bounds.stretchAverage.Holds(slot.stretchAverage)) << slot.stretchAverage;
+            EXPECT_TRUE(bounds.stretch_average.Holds(slot.stretch_average)) << slot.stretch_average;
           }
         }
       }

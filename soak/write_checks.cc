@@ -207,7 +207,7 @@ void WriteChecks::CheckStretchAverages(const std::vector<std::string>& items,
     const float value = NumberAt(items, k - 1);
     const bool ok = k <= 5                              ? value == kPresetStretch[k - 1]
                     : !names || (*names)[k - 1].empty() ? value == 0
-                                                        : bounds_.stretchAverage.Holds(value);
+                                                        : bounds_.stretch_average.Holds(value);
     if (!ok) Find("CHTLATE.DAT", "slot " + std::to_string(k) + ": " + items[k - 1]);
   }
 }
