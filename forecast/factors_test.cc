@@ -88,7 +88,7 @@ TEST(FactorsFile, FoundByNameInAnyOrderOnAnyLines) {
 
 TEST(FactorsFile, BrokenFileIsReportedNamingIt) {
   const std::string good = EncodeFactors(DefaultFactorValues());
-  static const struct {
+  const struct {
     std::string text;
     const char* message;
   } cases[] = {

@@ -192,7 +192,7 @@ TEST(Model, ValuesFromTheFilesAndWhatZeroMeans) {
 }
 
 TEST(Model, FairOdds) {
-  static const struct {
+  const struct {
     float chance;
     float odds;
   } cases[] = {{0.5f, 1.0f}, {0.25f, 3.0f}, {0.2f, 4.0f}, {0.8f, 0.25f}, {1.0f, 0.0f}};
@@ -200,7 +200,7 @@ TEST(Model, FairOdds) {
 }
 
 TEST(Model, OverlayAtItsEdges) {
-  static const struct {
+  const struct {
     float chance;
     float odds;
     float margin_percent;
