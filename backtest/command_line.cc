@@ -93,9 +93,9 @@ int Fit(const Command& command, std::ostream& out, std::ostream& err) {
   }
   const FitResult result = FitWeights(fit_races);
   err << "fitted on " << result.races << " races from " << command.from << " to " << command.to
-      << ": log-likelihood " << result.log_likelihood << " (all weights 0: "
-      << LogLikelihood(fit_races, Weights{}) << "), " << result.iterations << " Newton steps"
-      << (result.converged ? "" : ", NOT converged") << "\n";
+      << ": log-likelihood " << result.log_likelihood
+      << " (all weights 0: " << LogLikelihood(fit_races, Weights{}) << "), " << result.iterations
+      << " Newton steps" << (result.converged ? "" : ", NOT converged") << "\n";
   out << EncodeFactors(FittedValues(result.weights));
   return result.converged ? 0 : 1;
 }
@@ -110,8 +110,9 @@ int MeasureRange(const Command& command, std::ostream& out) {
     out << FormatCsv(rows);
     return 0;
   }
-  out << "races from " << command.from << " to " << command.to << "; forecast: "
-      << (command.factors.empty() ? "the built-in defaults" : command.factors) << "\n";
+  out << "races from " << command.from << " to " << command.to
+      << "; forecast: " << (command.factors.empty() ? "the built-in defaults" : command.factors)
+      << "\n";
   out << FormatTable(rows);
   return 0;
 }

@@ -150,7 +150,8 @@ FitResult FitWeights(const std::vector<FitRace>& races) {
       if (next_value >= value) break;
     }
     double largest = 0;
-    for (int f = 0; f < kFactorCount; ++f) largest = std::max(largest, std::fabs(next[f] - weights[f]));
+    for (int f = 0; f < kFactorCount; ++f)
+      largest = std::max(largest, std::fabs(next[f] - weights[f]));
     weights = next;
     value = Derivatives(races, weights, &gradient, &hessian);
     if (largest < kSmallestStep) {

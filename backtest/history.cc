@@ -40,10 +40,10 @@ enum Column {
 };
 
 constexpr const char* kColumnNames[kColumns] = {
-    "race_id",      "date",         "race_no",       "track",          "distance_m",
-    "race_class",   "horse_id",     "post",          "weight_lb",      "finish_position",
-    "call2",        "call3",        "stretch",       "finish",         "winner_time_s",
-    "time_s",       "win_odds",     "jockey_id",     "speed_figure",   "class_rating",
+    "race_id",      "date",           "race_no",      "track",        "distance_m",
+    "race_class",   "horse_id",       "post",         "weight_lb",    "finish_position",
+    "call2",        "call3",          "stretch",      "finish",       "winner_time_s",
+    "time_s",       "win_odds",       "jockey_id",    "speed_figure", "class_rating",
     "in_the_money", "jockey_win_pct", "morning_line",
 };
 

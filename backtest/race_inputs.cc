@@ -150,8 +150,8 @@ FileValues HistoryState::ValuesOf(const HistoryRow& today) const {
     values.jockey_figure = JockeyFigure(*today.jockey_win_pct);
   } else if (const auto rider = riders_.find(today.jockey_id);
              rider != riders_.end() && rider->second.rides >= kLeastRides) {
-    const float pct = 100.0f * static_cast<float>(rider->second.wins) /
-                      static_cast<float>(rider->second.rides);
+    const float pct =
+        100.0f * static_cast<float>(rider->second.wins) / static_cast<float>(rider->second.rides);
     values.jockey_figure = JockeyFigure(pct);
   }
 

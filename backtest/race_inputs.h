@@ -94,7 +94,7 @@ class HistoryState {
   std::unordered_map<std::string, std::vector<HistoryRow>> runs_of_horse_;
   std::unordered_map<std::string, Rider> riders_;
   std::map<std::pair<std::string, int>, Tally> pars_;  // winner's time by track, distance
-  std::map<std::string, Tally> class_speeds_;  // winner's speed figure by race class
+  std::map<std::string, Tally> class_speeds_;          // winner's speed figure by race class
 };
 
 // The prepared races run from `from` to `to` (YYYY-MM-DD, both included),
