@@ -61,9 +61,9 @@ float JockeyFigure(float win_percent) {
   return std::min(8.0f, 1.0f + std::floor((30.0f - win_percent) / 3.0f));
 }
 
-float SpeedFigure(float time_s, float par_s) {
-  const float figure = 100.0f + kSpeedPointsPerPerCent * 100.0f * (par_s - time_s) / par_s;
-  return Within(figure, 1.0f, 150.0f);
+float SpeedFigure(float time_s, float par_s, float day_variant) {
+  const float slower = (time_s - par_s) / par_s - day_variant;
+  return Within(100.0f - kSpeedPointsPerPerCent * 100.0f * slower, 1.0f, 150.0f);
 }
 
 HistoryState::HistoryState() : track_table_(LoadTrackTable()) {}
@@ -75,21 +75,35 @@ float HistoryState::ParOf(const std::string& track, int distance_m) const {
 }
 
 float HistoryState::ClassRatingOf(const std::string& code) const {
-  const auto it = class_speeds_.find(code);
-  if (it == class_speeds_.end() || it->second.count < kLeastClassRaces) return 0.0f;
+  // The class whose winners run slowest against par is 1, the fastest 10.
+  const auto it = class_paces_.find(code);
+  if (it == class_paces_.end() || it->second.count < kLeastClassRaces) return 0.0f;
   double slowest = 0;
   double fastest = 0;
   int mapped = 0;
-  for (const auto& [other, tally] : class_speeds_) {
+  for (const auto& [other, tally] : class_paces_) {
     if (tally.count < kLeastClassRaces) continue;
-    const double mean = tally.sum / tally.count;
-    slowest = mapped == 0 ? mean : std::min(slowest, mean);
-    fastest = mapped == 0 ? mean : std::max(fastest, mean);
+    const double pace = tally.sum / tally.count;
+    slowest = mapped == 0 ? pace : std::max(slowest, pace);
+    fastest = mapped == 0 ? pace : std::min(fastest, pace);
     ++mapped;
   }
-  if (mapped < 2 || !(fastest > slowest)) return 0.0f;
-  const double mean = it->second.sum / it->second.count;
-  return static_cast<float>(std::round(1.0 + 9.0 * (mean - slowest) / (fastest - slowest)));
+  if (mapped < 2 || !(slowest > fastest)) return 0.0f;
+  const double pace = it->second.sum / it->second.count;
+  return static_cast<float>(std::round(1.0 + 9.0 * (slowest - pace) / (slowest - fastest)));
+}
+
+float HistoryState::DayVariantOf(const std::string& date, const std::string& track) const {
+  const auto it = day_paces_.find({date, track});
+  if (it == day_paces_.end() || it->second.count < kLeastVariantRaces) return 0.0f;
+  return static_cast<float>(it->second.sum / it->second.count);
+}
+
+float HistoryState::SpeedFigureOf(const HistoryRow& run) const {
+  if (run.speed_figure) return *run.speed_figure;
+  const float par = ParOf(run.track, run.distance_m);
+  if (!(par > 0 && run.time_s > 0)) return 0.0f;
+  return SpeedFigure(run.time_s, par, DayVariantOf(run.date, run.track));
 }
 
 float HistoryState::RatingOf(const std::vector<const HistoryRow*>& last_three,
@@ -124,14 +138,7 @@ FileValues HistoryState::ValuesOf(const HistoryRow& today) const {
   }
   if (finished.size() == 3) values.rating = RatingOf(finished, today, &values.stretch_average);
 
-  if (!finished.empty()) {
-    const HistoryRow& last = *finished[0];
-    if (last.speed_figure) {
-      values.speed_figure = *last.speed_figure;
-    } else if (const float par = ParOf(last.track, last.distance_m); par > 0 && last.time_s > 0) {
-      values.speed_figure = SpeedFigure(last.time_s, par);
-    }
-  }
+  if (!finished.empty()) values.speed_figure = SpeedFigureOf(*finished[0]);
   if (!runs.empty()) {
     const HistoryRow& last = runs.back();
     values.class_rating = last.class_rating ? *last.class_rating : ClassRatingOf(last.race_class);
@@ -192,13 +199,20 @@ void HistoryState::Record(const Race& race) {
     }
   }
   if (winner == nullptr) return;
-  // The class map takes the winner's figure against the par of the races
-  // before this one; then this race joins the par.
+  // The winner's time against the par of the races before this one goes
+  // to the day's variant, less what its class runs on average so far, and
+  // to its class; then this race joins the par.
   const float par = ParOf(winner->track, winner->distance_m);
   if (par > 0) {
-    Tally& tally = class_speeds_[winner->race_class];
-    tally.sum += SpeedFigure(winner->winner_time_s, par);
-    ++tally.count;
+    const double pace = (winner->winner_time_s - par) / par;
+    Tally& class_pace = class_paces_[winner->race_class];
+    const double class_mean =
+        class_pace.count >= kLeastClassRaces ? class_pace.sum / class_pace.count : 0.0;
+    Tally& day = day_paces_[{winner->date, winner->track}];
+    day.sum += pace - class_mean;
+    ++day.count;
+    class_pace.sum += pace;
+    ++class_pace.count;
   }
   Tally& tally = pars_[{winner->track, winner->distance_m}];
   tally.sum += winner->winner_time_s;

@@ -5,10 +5,10 @@
 // last race, class rating, times in the money, jockey figure, last finish).
 //
 // HistoryState holds what the races recorded so far tell: each horse's
-// runs, each rider's rides and wins, the par of each track and distance and
-// the class map. Prepare reads it and never the race's own results; Record
-// adds a race once it is run. Fed the races in the order they were run, no
-// value of a race can come from it or from anything after it.
+// runs, each rider's rides and wins, the par of each track and distance,
+// how fast each class and each day ran against par, and the class map. Prepare reads it and never
+// the race's own results; Record adds a race once it is run. Fed the races in the order they were
+// run, no value of a race can come from it or from anything after it.
 #ifndef FURLEX_BACKTEST_RACE_INPUTS_H_
 #define FURLEX_BACKTEST_RACE_INPUTS_H_
 
@@ -37,15 +37,19 @@ float MetresToFurlongs(int metres);
 float JockeyFigure(float win_percent);
 
 // The speed chart's scale: 100 is a run at the par of its track and
-// distance, each per cent faster or slower kSpeedPointsPerPerCent more or
-// less; kept within 1 to 150.
+// distance on a day of par, each per cent faster or slower
+// kSpeedPointsPerPerCent more or less; kept within 1 to 150.
+// `day_variant` is how much slower than par the day's track ran, as a
+// fraction of par (0.01: one per cent slow): a run on a slow day earns it
+// back.
 inline constexpr float kSpeedPointsPerPerCent = 8.0f;
-float SpeedFigure(float time_s, float par_s);
+float SpeedFigure(float time_s, float par_s, float day_variant = 0);
 
-// Fewest earlier races that make a par, a class map entry, a rider's
-// percentage.
+// Fewest earlier races that make a par, a class map entry, a day's
+// variant, a rider's percentage.
 inline constexpr int kLeastParRaces = 5;
 inline constexpr int kLeastClassRaces = 5;
+inline constexpr int kLeastVariantRaces = 2;
 inline constexpr int kLeastRides = 20;
 
 // One race as the forecast sees it, with what happened in it.
@@ -75,6 +79,14 @@ class HistoryState {
   // The par time of a track and distance, seconds; 0 while it has fewer
   // than kLeastParRaces races.
   float ParOf(const std::string& track, int distance_m) const;
+  // The variant of a day at a track: the mean over its races of how much
+  // slower than par the winner ran, less what its class runs on average
+  // (both as fractions of par); 0 for a day of fewer than
+  // kLeastVariantRaces races with a par.
+  float DayVariantOf(const std::string& date, const std::string& track) const;
+  // The speed figure of a run, against the par and the day's variant as
+  // they stand; 0 where there is no par.
+  float SpeedFigureOf(const HistoryRow& run) const;
 
  private:
   struct Tally {
@@ -94,7 +106,10 @@ class HistoryState {
   std::unordered_map<std::string, std::vector<HistoryRow>> runs_of_horse_;
   std::unordered_map<std::string, Rider> riders_;
   std::map<std::pair<std::string, int>, Tally> pars_;  // winner's time by track, distance
-  std::map<std::string, Tally> class_speeds_;          // winner's speed figure by race class
+  // Winner's time against par, as a fraction of par, by race class and by
+  // day and track.
+  std::map<std::string, Tally> class_paces_;
+  std::map<std::pair<std::string, std::string>, Tally> day_paces_;
 };
 
 // The prepared races run from `from` to `to` (YYYY-MM-DD, both included),

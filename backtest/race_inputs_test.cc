@@ -87,8 +87,12 @@ TEST(RaceInputs, SpeedFigureOnTheSpeedChartsScale) {
     float time;
     float par;
     float figure;
-  } cases[] = {{70, 70, 100}, {70.7f, 70, 92}, {69.3f, 70, 108}, {140, 70, 1}, {60, 70, 150}};
-  for (const auto& c : cases) EXPECT_NEAR(SpeedFigure(c.time, c.par), c.figure, 1e-3f) << c.time;
+    float variant;
+  } cases[] = {{70, 70, 100, 0}, {70.7f, 70, 92, 0},      {69.3f, 70, 108, 0},  {140, 70, 1, 0},
+               {60, 70, 150, 0}, {70.7f, 70, 100, 0.01f}, {70, 70, 96, -0.005f}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(SpeedFigure(c.time, c.par, c.variant), c.figure, 1e-3f) << c.time;
+  }
 }
 
 TEST(RaceInputs, RatingWorkedByHand) {
@@ -173,10 +177,33 @@ TEST(RaceInputs, SpeedFigureOfTheLastFinishedRaceAgainstItsPar) {
   dnf.time_s = 200;
   state.Record(RaceOf(5, {dnf}));
   EXPECT_NEAR(ValuesFor(state, RaceOf(10, {RunOf("H", 1)})).speed_figure, 92.0f, 1e-3f);
+  // A day whose winners both ran about 1 % slower than par (their class
+  // has no mean yet): a run as slow that day was a run near par.
+  double paces = 0;
+  for (int race = 1; race <= 2; ++race) {
+    const float par = state.ParOf("ST-TURF", 1200);
+    paces += (70.7 - par) / par;
+    HistoryRow winner = RunOf("V" + std::to_string(race), 1);
+    winner.winner_time_s = 70.7f;
+    winner.time_s = 70.7f;
+    winner.race_class = "NEW";
+    HistoryRow horse = RunOf("H", 3);
+    horse.winner_time_s = 70.7f;
+    horse.time_s = 70.7f;
+    Race day = RaceOf(6, {winner, horse});
+    day.race_no = race;
+    state.Record(day);
+    // One race does not make a variant.
+    EXPECT_NEAR(state.DayVariantOf(DateOf(6), "ST-TURF"), race == 1 ? 0.0 : paces / 2, 1e-6);
+  }
+  const float par = state.ParOf("ST-TURF", 1200);
+  EXPECT_LT(SpeedFigure(70.7f, par), 95.0f);
+  EXPECT_NEAR(ValuesFor(state, RaceOf(10, {RunOf("H", 1)})).speed_figure, 100.0f, 2.0f);
+  EXPECT_EQ(state.DayVariantOf(DateOf(6), "HV-TURF"), 0.0f);
   // A printed figure is taken as it is.
   HistoryRow printed = RunOf("H", 4);
   printed.speed_figure = 77;
-  state.Record(RaceOf(6, {printed}));
+  state.Record(RaceOf(7, {printed}));
   EXPECT_EQ(ValuesFor(state, RaceOf(10, {RunOf("H", 1)})).speed_figure, 77.0f);
 }
 
