@@ -24,7 +24,7 @@ class ScratchFolder {
   }
   ~ScratchFolder() { std::filesystem::remove_all(path_); }
   std::string Write(const std::string& name, const std::string& content) const {
-    const std::string path = (path_ / name).string();
+    std::string path = (path_ / name).string();
     std::ofstream(path, std::ios::binary) << content;
     return path;
   }
