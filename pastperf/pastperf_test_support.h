@@ -14,7 +14,7 @@
 
 #include "console/line_format.h"
 #include "console/number_text.h"
-#include "console/program_run.h"
+#include "testing/program_run.h"
 #include "console/race_files.h"
 
 namespace furlex::pastperf_testing {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/program_run.h"
+#include "testing/program_run.h"
 #include "console/race_files.h"
 
 namespace furlex {

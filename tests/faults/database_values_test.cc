@@ -8,7 +8,7 @@
 
 #include "console/line_format.h"
 #include "console/number_text.h"
-#include "console/program_run.h"
+#include "testing/program_run.h"
 #include "pastperf/pastperf.h"
 
 namespace furlex {
