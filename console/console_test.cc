@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/scripted_frontend.h"
 #include "console/service_error.h"
+#include "testing/scripted_frontend.h"
 
 namespace furlex {
 namespace {
@@ -58,10 +58,8 @@ TEST(AskLine, EndOfInputIsAServiceError) {
 
 TEST(WaitForKey, TakesOneKeyAndEchoesNothing) {
   // Any key ends the wait, one that is not printable too.
-  static const Key keys[] = {{Key::kCharacter, 'Z'},
-                             {Key::kOther, 0},
-                             {Key::kEnter, 0},
-                             {Key::kBackspace, 0}};
+  const Key keys[] = {
+      {Key::kCharacter, 'Z'}, {Key::kOther, 0}, {Key::kEnter, 0}, {Key::kBackspace, 0}};
   for (const Key& key : keys) {
     ScriptedFrontend frontend;
     frontend.Press(key).Type("NEXT");

@@ -75,8 +75,7 @@ void DirectoryFolder::Replace(const std::string& name, std::string_view content)
   }
 }
 
-int DirectoryFolder::WriteTemporary(const std::string& /*name*/, int fd,
-                                    std::string_view content) {
+int DirectoryFolder::WriteTemporary(const std::string& /*name*/, int fd, std::string_view content) {
   while (!content.empty()) {
     const ssize_t n = ::write(fd, content.data(), content.size());
     if (n < 0) {
