@@ -1,6 +1,7 @@
 #include "console/race_folder.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,7 +63,48 @@ bool WriteAll(int fd, std::string_view content) {
   return true;
 }
 
+// The path of the file that `path` leads to: through a symbolic link to its
+// target, and on along a chain of links; a link to a missing file leads to
+// that file. A path that is no link leads to itself. Fails with ELOOP on a
+// chain too long to be anything but a loop.
+bool FollowLinks(std::string* path, int* error) {
+  constexpr int kMostLinks = 40;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    char target[4096];
+    const ssize_t n = ::readlink(path->c_str(), target, sizeof target);
+    if (n <= 0 || static_cast<std::size_t>(n) == sizeof target) return true;
+    std::string next(target, static_cast<std::size_t>(n));
+    if (next.front() != '/') next = path->substr(0, path->rfind('/') + 1) + next;
+    *path = std::move(next);
+  }
+  *error = ELOOP;
+  return false;
+}
+
+// The folder of `path` and the name in it.
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+std::string BaseOf(const std::string& path) {
+  return path.substr(path.rfind('/') + 1);
+}
+
+// A hold on a lock file, given up when the file is closed.
+class LockHold : public RaceFolder::Hold {
+ public:
+  explicit LockHold(int fd) : fd_(fd) {}
+  ~LockHold() override { ::close(fd_); }
+
+ private:
+  int fd_;
+};
+
 }  // namespace
+
+std::unique_ptr<RaceFolder::Hold> RaceFolder::HoldForChange(const std::string& /*name*/) {
+  return std::make_unique<Hold>();
+}
 
 std::string DirectoryFolder::PathOf(const std::string& name) const {
   return directory_ + "/" + name;
@@ -90,7 +132,12 @@ std::unique_ptr<ByteSource> DirectoryFolder::OpenInput(const std::string& name) 
 void DirectoryFolder::Replace(const std::string& name, std::string_view content) {
   // Write a temporary file beside the old one, flush it to disk, then rename
   // it over the old one: readers see the old file or the new one, whole.
-  std::string temporary = PathOf("." + name + ".XXXXXX");
+  // Through a link, that is beside the file the link leads to, so the link
+  // stays a link.
+  std::string path = PathOf(name);
+  int link_error = 0;
+  if (!FollowLinks(&path, &link_error)) Fail("write", name, link_error);
+  std::string temporary = FolderOf(path) + "/." + BaseOf(path) + ".XXXXXX";
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) Fail("write", name, errno);
   int error = 0;
@@ -109,7 +156,7 @@ void DirectoryFolder::Replace(const std::string& name, std::string_view content)
   if (error == 0) {
     if (Faulty(FileOperation::kRename, name)) {
       error = EACCES;
-    } else if (::rename(temporary.c_str(), PathOf(name).c_str()) != 0) {
+    } else if (::rename(temporary.c_str(), path.c_str()) != 0) {
       error = errno;
     }
   }
@@ -117,6 +164,23 @@ void DirectoryFolder::Replace(const std::string& name, std::string_view content)
     ::unlink(temporary.c_str());
     Fail("write", name, error);
   }
+}
+
+std::unique_ptr<RaceFolder::Hold> DirectoryFolder::HoldForChange(const std::string& name) {
+  std::string path = PathOf(name);
+  int error = 0;
+  if (!FollowLinks(&path, &error)) Fail("lock", name, error);
+  const std::string lock = FolderOf(path) + "/." + BaseOf(path) + ".lock";
+  const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) Fail("lock", name, errno);
+  while (::flock(fd, LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      error = errno;
+      ::close(fd);
+      Fail("lock", name, error);
+    }
+  }
+  return std::make_unique<LockHold>(fd);
 }
 
 std::unique_ptr<ByteSource> MemoryFolder::OpenInput(const std::string& name) {

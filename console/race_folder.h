@@ -3,8 +3,10 @@
 //
 // Reads are streams; writes replace a file whole and atomically: the old
 // file stays whole when a write fails, and a crash or a kill never leaves
-// a half-written file. Every failure is a ServiceError that names the file,
-// e.g. "cannot open NAMES: no such file".
+// a half-written file. A name that is a symbolic link (such as AVERAGES.TXT
+// linked to the user's one horse database) stays a link: the file it leads
+// to is replaced, in that file's own folder. Every failure is a
+// ServiceError that names the file, e.g. "cannot open NAMES: no such file".
 #ifndef FURLEX_CONSOLE_RACE_FOLDER_H_
 #define FURLEX_CONSOLE_RACE_FOLDER_H_
 
@@ -20,9 +22,21 @@ namespace furlex {
 
 class RaceFolder {
  public:
+  // Held while it lives; see HoldForChange.
+  class Hold {
+   public:
+    virtual ~Hold() = default;
+  };
+
   virtual ~RaceFolder() = default;
   virtual std::unique_ptr<ByteSource> OpenInput(const std::string& name) = 0;
   virtual void Replace(const std::string& name, std::string_view content) = 0;
+  // Waits until no other hold of the file `name` leads to (through links,
+  // from any race folder, in any process) is held, and holds it: for a
+  // change made of a read of the file and its replacement, which two race
+  // folders sharing one file may make at the same moment. A folder that
+  // only one program at a time can use needs no hold (the default).
+  virtual std::unique_ptr<Hold> HoldForChange(const std::string& name);
 };
 
 // The file operations that can be made to fail, for tests of the failure
@@ -35,6 +49,8 @@ class DirectoryFolder : public RaceFolder {
   explicit DirectoryFolder(std::string directory = ".") : directory_(std::move(directory)) {}
   std::unique_ptr<ByteSource> OpenInput(const std::string& name) override;
   void Replace(const std::string& name, std::string_view content) override;
+  // An exclusive flock on ".NAME.lock" beside the file that `name` leads to.
+  std::unique_ptr<Hold> HoldForChange(const std::string& name) override;
 
   // Tests: make every later `operation` on a file whose name is `name` fail
   // (a read then ends short, after `short_read_bytes` bytes).
