@@ -4,6 +4,7 @@
 
 #include "charts/odds_file.h"
 #include "console/service_error.h"
+#include "testing/memory_folder.h"
 
 namespace furlex {
 namespace {

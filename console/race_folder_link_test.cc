@@ -17,6 +17,7 @@
 
 #include "console/race_folder.h"
 #include "console/service_error.h"
+#include "testing/faulty_folder.h"
 
 namespace furlex {
 namespace {
@@ -132,7 +133,7 @@ TEST_F(LinkedFolderTest, AFailedWriteThroughALinkKeepsTheTargetAndLeavesNoTempor
   Link(Path("shared/AVERAGES.TXT"), "race/AVERAGES.TXT");
   for (FileOperation operation :
        {FileOperation::kWrite, FileOperation::kSync, FileOperation::kRename}) {
-    DirectoryFolder race(Path("race"));
+    FaultyFolder race(Path("race"));
     race.InjectFault(operation, "AVERAGES.TXT");
     EXPECT_THROW(race.Replace("AVERAGES.TXT", "\"NEW\",2\r\n"), ServiceError);
     EXPECT_EQ(Content("shared/AVERAGES.TXT"), "\"OLD\",1\r\n");

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "charts/chart_file.h"
-#include "console/program_run.h"
+#include "testing/program_run.h"
 
 namespace furlex {
 namespace {

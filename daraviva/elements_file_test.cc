@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/service_error.h"
+#include "testing/memory_folder.h"
 
 namespace furlex {
 namespace {

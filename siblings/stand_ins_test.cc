@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/line_format.h"
-#include "console/program_run.h"
+#include "testing/program_run.h"
 
 namespace furlex {
 namespace {
