@@ -12,7 +12,8 @@ namespace {
 
 std::string Names(const std::vector<DatabaseRecord>& records) {
   std::string names;
-  for (const DatabaseRecord& record : records) names += record.name + "=" + std::to_string(record.value) + ";";
+  for (const DatabaseRecord& record : records)
+    names += record.name + "=" + std::to_string(record.value) + ";";
   return names;
 }
 
