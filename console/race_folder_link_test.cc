@@ -78,7 +78,7 @@ class LinkedFolderTest : public ::testing::Test {
 };
 
 TEST_F(LinkedFolderTest, ReplaceThroughALinkReplacesItsTargetAndKeepsTheLink) {
-  static const struct {
+  const struct {
     const char* what;
     std::string target;  // the link's text
   } cases[] = {

@@ -68,7 +68,7 @@ TEST(Daraviva, WritesTheSixFilesOfTheRaceTyped) {
   EXPECT_EQ(run.keys.shown().front().ToString(), kFirstScreen);
   EXPECT_EQ(run.LastShown().At(1, 1).colours, (ColourPair{kBlack, kCyan}));
 
-  static const struct {
+  const struct {
     const char* file;
     const char* values;
   } files[] = {
@@ -97,7 +97,7 @@ TEST(Daraviva, WritesTheSixFilesOfTheRaceTyped) {
   ASSERT_EQ(confirming.size(), 2u);
   const Screen& second = confirming[1];
   EXPECT_EQ(second.Row(2).substr(0, 55), "    SLOW TIDE            >>> HANDICAPPING ELEMENTS  <<<");
-  static const struct {
+  const struct {
     int row;
     const char* shown;
   } answered[] = {{4, "? 64.5"}, {6, "? 3"}, {9, "? 0"}, {11, "? 9"}, {13, "? 11"}, {15, "? EVEN"}};
@@ -136,7 +136,7 @@ TEST(Daraviva, ARefusedAnswerIsAskedAgainWithItsReason) {
   EXPECT_EQ(run.folder.Get("ODDS").substr(0, 30), "2.5,3,10,2,3.5,2.5,0,0,0,0,\"6/");
   EXPECT_EQ(run.folder.Get("CHTPURSE.DAT").substr(0, 24), "8,7,3,6,5,12,0,0,0,0,\"6/");
 
-  static const struct {
+  const struct {
     int row;
     const char* reason;
     int times;
@@ -274,7 +274,7 @@ TEST(Daraviva, PresetValuesAreThoseOfTheKit) {
 }
 
 TEST(Daraviva, ABrokenFileIsReportedAndNothingIsWritten) {
-  static const struct {
+  const struct {
     const char* what;
     bool names;
     const char* elements;

@@ -10,7 +10,7 @@ namespace {
 constexpr float kRefused = -12345;
 
 TEST(OddsToOne, ReadsOddsAsPrinted) {
-  static const struct {
+  const struct {
     const char* text;
     float odds;  // kRefused: no odds
   } cases[] = {
@@ -65,7 +65,7 @@ TEST(OddsToOne, ReadsOddsAsPrinted) {
 }
 
 TEST(JockeyFigure, FollowsTheWinningPercentage) {
-  static const struct {
+  const struct {
     float percentage;
     float figure;
   } cases[] = {
@@ -79,7 +79,7 @@ TEST(JockeyFigure, FollowsTheWinningPercentage) {
 }
 
 TEST(JudgeAnswer, AcceptsAndRefusesAsEachElementSays) {
-  static const struct {
+  const struct {
     Element element;
     const char* answer;
     float value;  // kRefused: asked again

@@ -46,7 +46,7 @@ std::string AskElement(Console& console, const std::string& name, const ElementA
   const int row = kQuestionRows[i];
   for (;;) {
     const std::string typed = console.AskAt(row, kAskColumn, "", AskForm::kQuestion);
-    const std::string answer(TrimBlanks(typed));
+    std::string answer(TrimBlanks(typed));
     if (answer.empty()) return kept[i];
     if (JudgeAnswer(element, answer)) return answer;
     // Drawn afresh, so that no part of a long refused answer stays.

@@ -65,7 +65,7 @@ TEST(KeptAnswers, OnlyThoseOfTheSameHorseOfTheSameRace) {
   const RaceHeader race = kept->header;
   const ElementAnswers none;
   const ElementAnswers first = kept->horses[0].answers;
-  static const struct {
+  const struct {
     const char* what;
     RaceHeader header;
     int slot;

@@ -116,7 +116,7 @@ TEST(PostingsOf, TheRatedHorsesOfTheUsersOwnWithTheirRatingLessWeightTermAndTieB
   const ResultRecord record = RatedRace();
   const std::vector<Posting> postings = PostingsOf(record);
   ASSERT_EQ(postings.size(), 3u);
-  static const struct {
+  const struct {
     int slot;
     const char* name;
   } expected[] = {{6, "COPPER LANTERN"}, {8, "NEW HORSE"}, {10, "LATE"}};
@@ -134,7 +134,7 @@ TEST(PostingsOf, TheRatedHorsesOfTheUsersOwnWithTheirRatingLessWeightTermAndTieB
 // The value posted is the level of the horse's figures that its rating
 // weighed: what PASTPERF rated, less what belongs to today's race alone.
 TEST(PostingsOf, AValueIsTheWeightedLevelOfTheFiguresTheRatingWasBuiltOn) {
-  static const struct {
+  const struct {
     int slot;
     float figures[3];
     float weight_today;
@@ -319,7 +319,7 @@ TEST_F(DbpostTest, TwoDbpostsRacingEachOtherLoseNoHorse) {
 }
 
 TEST_F(DbpostTest, ABrokenDatabaseIsReportedAndNothingIsWritten) {
-  static const struct {
+  const struct {
     const char* database;
     const char* report;
   } cases[] = {
@@ -346,7 +346,7 @@ TEST_F(DbpostTest, ABrokenDatabaseIsReportedAndNothingIsWritten) {
 TEST_F(DbpostTest, NothingToPostIsSaidAndNothingIsWritten) {
   ResultRecord unrated = RatedRace();
   for (int i = 5; i < 10; ++i) unrated.rating[i] = 0;
-  static const struct {
+  const struct {
     const char* what;
     std::string data;
     const char* rows[2];

@@ -37,7 +37,7 @@ TEST(DecodeDatabase, ReadsTheRecordsUpToTheEndRecord) {
 }
 
 TEST(DecodeDatabase, ABrokenFileIsReportedAsPastperfReportsIt) {
-  static const struct {
+  const struct {
     std::string text;
     const char* report;
   } cases[] = {
@@ -73,7 +73,7 @@ TEST(EncodeDatabase, OneRecordALineThatReadsBack) {
 TEST(PostValue, UpdatesTheFirstRecordOfTheNameOrAddsBeforeTheEndRecord) {
   std::vector<DatabaseRecord> records = {
       {"A", 1}, {"TWIN", 2}, {"B", 3}, {"TWIN", 4}, {"ZZEND", 1.4f}};
-  static const struct {
+  const struct {
     const char* name;
     float value;
     std::optional<float> old_value;

@@ -33,7 +33,7 @@ const std::string kBlankScreen(Screen::kRows, '\n');
 
 // The stand-ins that only tell and pass on: one screen, one key, an ending.
 TEST(StandIns, ShowTheirScreenWaitForAKeyAndEnd) {
-  static const struct {
+  const struct {
     const char* name;
     ProgramFunction run;
     const char* screen;
