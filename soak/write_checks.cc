@@ -166,9 +166,9 @@ void WriteChecks::OnWrite(const std::string& name, const std::string& content,
     }
     const auto data = files.find("DATA");
     if (data == files.end() || data->second != content) Find(name, "DATA is not the same line");
-  } else if (name == "CHTLATE.DAT") {
+  } else if (result_file != nullptr && result_file->content == ResultContent::kStretchAverages) {
     CheckStretchAverages(items, files);
-  } else if (name == "ADATA") {
+  } else if (result_file != nullptr && result_file->content == ResultContent::kBestRatedName) {
     CheckBest(items);
   }
 }
