@@ -202,6 +202,11 @@ class ElementsAndDatabaseTest(unittest.TestCase):
                 self.assertEqual(row.strip(), "", "\n".join(rows))
             t.type("Y")
             t.wait_text(5, 10, "Change past performance data before proceeding (Y/N)?")
+            t.type("N")
+            self.enter_elements(t, HORSES[0], [""] * 6)
+            t.wait_text(5, 22, "FURLEX UTILITY MENU")
+            self.answer(t, 18, 22, "5")
+            self.assertEqual(t.wait_exit(timeout=10), 0, t.show())
         self.assertEqual(read_file(self.root, "stderr"), "")
 
 
