@@ -28,7 +28,8 @@ std::string OwnDirectory() {
 
 // Arguments: none runs the program; --help and --version answer and exit.
 // Returns the exit status when the program is not to run.
-std::optional<int> HandleArguments(const char* program, LaunchKind kind, int argc, char** argv) {
+std::optional<int> HandleArguments(const char* program, LaunchKind kind, const char* about,
+                                   int argc, char** argv) {
   if (argc <= 1) return std::nullopt;
   const std::string argument = argv[1];
   if (argc == 2 && argument == "--help" && kind == LaunchKind::kSystem) {
@@ -38,6 +39,16 @@ std::optional<int> HandleArguments(const char* program, LaunchKind kind, int arg
         "thoroughbred race at a time. Run it with no arguments in a race folder\n"
         "(the files DISPLAY, NAMES, ... of one race); see furlex(7).\n",
         program, program);
+    return 0;
+  }
+  if (argc == 2 && argument == "--help" && kind == LaunchKind::kCompanion) {
+    std::printf(
+        "Usage: %s\n"
+        "%s"
+        "FURLEX ships this %s. A %s of your own, placed beside the ten\n"
+        "FURLEX programs or on PATH, is started instead. Run it with no\n"
+        "arguments in a race folder; see furlex(7).\n",
+        program, about != nullptr ? about : "", program, program);
     return 0;
   }
   if (argc == 2 && argument == "--help") {
@@ -60,8 +71,9 @@ std::optional<int> HandleArguments(const char* program, LaunchKind kind, int arg
 
 }  // namespace
 
-int Launch(const char* program, const ProgramTable& table, int argc, char** argv, LaunchKind kind) {
-  if (const std::optional<int> status = HandleArguments(program, kind, argc, argv)) {
+int Launch(const char* program, const ProgramTable& table, int argc, char** argv, LaunchKind kind,
+           const char* about) {
+  if (const std::optional<int> status = HandleArguments(program, kind, about, argc, argv)) {
     return *status;
   }
   TerminalFrontend::InstallSignalRestore();

@@ -16,14 +16,6 @@ constexpr float kEarlierRaceWeight = 0.2f;
 constexpr float kParMargin = 0.15f;
 constexpr float kParPenalty = 0.01f;
 
-// Added last to a user slot's rating (slots 6 to 10) so that equal horses
-// part, the lower slot ahead. Preset slots get none: their rating is
-// replaced by the preset before anything reads it.
-float TieBreakOf(int k) {
-  static constexpr float kTieBreaks[5] = {0.003f, 0.0035f, 0.004f, 0.0045f, 0.005f};
-  return k >= 6 && k <= 10 ? kTieBreaks[k - 6] : 0.0f;
-}
-
 struct Preset {
   float rating;
   float weight_today;
@@ -37,6 +29,17 @@ constexpr Preset kPresets[kPresetSlots] = {{1.542345f, 126.0f, -2.0f},
                                            {1.543333f, 126.0f, -1.0f}};
 
 }  // namespace
+
+float TieBreakOf(int k) {
+  // Preset slots get none: their rating is replaced by the preset before
+  // anything reads it.
+  static constexpr float kTieBreaks[5] = {0.003f, 0.0035f, 0.004f, 0.0045f, 0.005f};
+  return k >= 6 && k <= 10 ? kTieBreaks[k - 6] : 0.0f;
+}
+
+float WeightTermOf(float weight_today) {
+  return 12.5f / weight_today;
+}
 
 void ComputeFigure(PastRace& race, float track_variant) {
   const float lengths_time = (race.lengths_behind_finish * 0.01f) / 5.0f;
@@ -63,7 +66,7 @@ void RateSlot(int k, HorseSlot& slot, const PastRace& last_race, const PastRace&
   float rating = (slot.figure1 + last_race.distance_adjustment) * kLastRaceWeight;
   rating = rating + (slot.figure2 + race2.distance_adjustment) * kEarlierRaceWeight;
   rating = rating + (slot.figure3 + race3.distance_adjustment) * kEarlierRaceWeight;
-  rating = rating + 12.5f / slot.weight_today;
+  rating = rating + WeightTermOf(slot.weight_today);
   rating = rating + slot.par_penalty;
   rating = rating + running_penalty;
   slot.rating = rating + TieBreakOf(k);

@@ -1,5 +1,6 @@
-// Stand-ins for the four programs outside FURLEX that the system hands
-// over to: DARAVIVA, PROGNOS, RAZAVU and DBPOST. Each is a small program on
+// Stand-ins for two of the four programs outside FURLEX that the system
+// hands over to: PROGNOS and RAZAVU (FURLEX ships DARAVIVA and DBPOST as
+// real programs, in daraviva/ and dbpost/). Each is a small program on
 // the same console services and race files as the ten, so that the whole
 // loop of the system runs on a machine that has none of the real ones.
 //
@@ -8,15 +9,11 @@
 // program of the same name, beside the ten programs or on PATH, is always
 // the one started.
 //
-//   DARAVIVA  says that the entry of the handicapping elements is not part
-//             of FURLEX; a key; hands over to TOOLDESK.
 //   PROGNOS   the field of the result record in DATA ranked from the best
 //             rating, the best-rated horse of ADATA and the field average;
 //             a key; hands over to TOOLDESK.
 //   RAZAVU    says that changing the factor values is not part of FURLEX;
 //             a key; hands over to PROGNOS.
-//   DBPOST    says that the horse database is kept outside FURLEX; a key;
-//             clears the screen and quits to the system.
 #ifndef FURLEX_SIBLINGS_STAND_INS_H_
 #define FURLEX_SIBLINGS_STAND_INS_H_
 
@@ -27,10 +24,8 @@
 
 namespace furlex {
 
-Ending RunDaraviva(Services& services);
 Ending RunPrognos(Services& services);
 Ending RunRazavu(Services& services);
-Ending RunDbpost(Services& services);
 
 // The program table of a stand-in's binary: that stand-in alone (empty for
 // a name that is no stand-in). Every hand-over then leaves the process and

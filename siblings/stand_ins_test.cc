@@ -13,23 +13,6 @@
 namespace furlex {
 namespace {
 
-const char* const kDaravivaScreen =
-    "\n"
-    "                          DARAVIVA  (FURLEX stand-in)\n"
-    "\n\n\n"
-    "     The entry of the horse data of the handicapping elements is not\n"
-    "     part of FURLEX. Nothing in the race folder is changed here.\n"
-    "\n"
-    "     Next: the FURLEX utility menu (TOOLDESK), from which the charts,\n"
-    "     the past performances and the predictions are reached.\n"
-    "\n\n\n"
-    "     This is the stand-in that FURLEX ships for DARAVIVA.\n"
-    "     A real DARAVIVA placed beside the ten FURLEX programs, or in a\n"
-    "     directory on PATH, is started instead of this stand-in.\n"
-    "\n\n\n\n\n\n"
-    "                    HIT ANY KEY TO GO ON TO THE UTILITY MENU\n"
-    "\n\n";
-
 const char* const kRazavuScreen =
     "\n"
     "                           RAZAVU  (FURLEX stand-in)\n"
@@ -46,36 +29,18 @@ const char* const kRazavuScreen =
     "                       HIT ANY KEY TO SEE THE PREDICTIONS\n"
     "\n\n";
 
-const char* const kDbpostScreen =
-    "\n"
-    "                           DBPOST  (FURLEX stand-in)\n"
-    "\n\n\n"
-    "     The horse database is kept outside FURLEX: FURLEX only reads it\n"
-    "     (AVERAGES.TXT in the race folder). Nothing has been added to it.\n"
-    "\n"
-    "     Next: FURLEX ends and the screen is cleared.\n"
-    "\n\n\n\n"
-    "     This is the stand-in that FURLEX ships for DBPOST.\n"
-    "     A real DBPOST placed beside the ten FURLEX programs, or in a\n"
-    "     directory on PATH, is started instead of this stand-in.\n"
-    "\n\n\n\n\n\n"
-    "                              HIT ANY KEY TO QUIT\n"
-    "\n\n";
-
 const std::string kBlankScreen(Screen::kRows, '\n');
 
 // The stand-ins that only tell and pass on: one screen, one key, an ending.
 TEST(StandIns, ShowTheirScreenWaitForAKeyAndEnd) {
-  static const struct {
+  const struct {
     const char* name;
     ProgramFunction run;
     const char* screen;
     Ending ending;
     bool cleared_at_end;
   } cases[] = {
-      {"DARAVIVA", RunDaraviva, kDaravivaScreen, Ending::HandOver("TOOLDESK"), false},
       {"RAZAVU", RunRazavu, kRazavuScreen, Ending::HandOver("PROGNOS"), false},
-      {"DBPOST", RunDbpost, kDbpostScreen, Ending::Quit(), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,13 +158,15 @@ TEST(Prognos, AMissingOrDamagedFileEndsWithAReportNamingIt) {
 }
 
 TEST(StandInTable, HoldsTheNamedStandInAlone) {
-  for (const char* name : {"DARAVIVA", "PROGNOS", "RAZAVU", "DBPOST"}) {
+  for (const char* name : {"PROGNOS", "RAZAVU"}) {
     const ProgramTable table = StandInTable(name);
     ASSERT_EQ(table.size(), 1u) << name;
     EXPECT_STREQ(table[0].name, name);
   }
   EXPECT_TRUE(StandInTable("TOOLDESK").empty());
-  EXPECT_TRUE(StandInTable("daraviva").empty());
+  EXPECT_TRUE(StandInTable("DARAVIVA").empty());  // a real program, of its own
+  EXPECT_TRUE(StandInTable("DBPOST").empty());
+  EXPECT_TRUE(StandInTable("razavu").empty());
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "console/line_format.h"
-#include "console/number_text.h"
 #include "pastperf/pastperf.h"
 #include "pastperf/result_record.h"
 #include "testing/program_run.h"
