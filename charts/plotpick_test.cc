@@ -93,7 +93,7 @@ TEST(Plotpick, ARejectedAnswerIsAskedAgainInPlace) {
 
 TEST(Plotpick, AnAnswerTakenBackStillLeavesNoTrace) {
   // The longest answer reaches the maker's notice on row 22; Backspace
-  // blanks it again, leaving one character.
+  // takes it back, leaving one character, and the notice shows again.
   const std::size_t typed = Console::kMaxAnswer;
   ProgramRun run;
   for (std::size_t i = 0; i < typed; ++i) run.keys.Press({Key::kCharacter, 'x'});
@@ -104,7 +104,8 @@ TEST(Plotpick, AnAnswerTakenBackStillLeavesNoTrace) {
   const auto& shown = run.keys.shown();
   const std::size_t second_question = 2 * typed;
   ASSERT_EQ(shown.size(), second_question + 2);
-  EXPECT_NE(shown[second_question - 1].Row(22), shown[0].Row(22));
+  EXPECT_NE(shown[typed].Row(22), shown[0].Row(22));
+  EXPECT_EQ(shown[second_question - 1].Row(22), shown[0].Row(22));
   EXPECT_EQ(shown[second_question], shown[0]) << shown[second_question].ToString();
 }
 

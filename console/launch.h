@@ -7,6 +7,8 @@
 #ifndef FURLEX_CONSOLE_LAUNCH_H_
 #define FURLEX_CONSOLE_LAUNCH_H_
 
+#include <string>
+
 #include "console/chain.h"
 
 namespace furlex {
@@ -23,6 +25,13 @@ enum class LaunchKind {
   // program of the name is always started before a stand-in.
   kStandIn,
 };
+
+// What the report of a race folder that lacks files adds: how a race folder
+// is prepared from where this program runs. Installed (the script in
+// <own>/../share/furlex), the installed script and kit; in the build tree,
+// the script and kit of `source_tree` (the checkout it was built from) and
+// make run; else a pointer to the manual. "." names the folder at hand.
+std::string PrepareFolderAdvice(const std::string& own_directory, const std::string& source_tree);
 
 int Launch(const char* program, const ProgramTable& table, int argc, char** argv,
            LaunchKind kind = LaunchKind::kSystem);

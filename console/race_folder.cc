@@ -18,7 +18,9 @@ std::string Cause(int error) {
 }
 
 [[noreturn]] void Fail(const char* verb, const std::string& name, int error) {
-  throw ServiceError(std::string("cannot ") + verb + " " + name + ": " + Cause(error));
+  const std::string report = std::string("cannot ") + verb + " " + name + ": " + Cause(error);
+  if (error == ENOENT) throw NoSuchFile(report);
+  throw ServiceError(report);
 }
 
 // A file being read; closed when the reader is done with it.

@@ -4,7 +4,7 @@
 // Reads are streams; writes replace a file whole and atomically: the old
 // file stays whole when a write fails, and a crash or a kill never leaves
 // a half-written file. Every failure is a ServiceError that names the file,
-// e.g. "cannot open NAMES: no such file".
+// e.g. "cannot open NAMES: no such file" (a NoSuchFile).
 #ifndef FURLEX_CONSOLE_RACE_FOLDER_H_
 #define FURLEX_CONSOLE_RACE_FOLDER_H_
 
@@ -15,8 +15,16 @@
 #include <string_view>
 
 #include "console/line_format.h"
+#include "console/service_error.h"
 
 namespace furlex {
+
+// The failure to open a file that is not there (a dangling symbolic link
+// included): "cannot open NAMES: no such file".
+class NoSuchFile : public ServiceError {
+ public:
+  using ServiceError::ServiceError;
+};
 
 class RaceFolder {
  public:

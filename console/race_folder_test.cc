@@ -90,5 +90,29 @@ TEST_F(DirectoryFolderTest, OpenAndReadFailuresNameTheFile) {
   EXPECT_THROW(source->Read(buffer, sizeof buffer), ServiceError);
 }
 
+TEST_F(DirectoryFolderTest, AFileThatIsNotThereIsNoSuchFileAndADanglingLinkToo) {
+  DirectoryFolder folder(directory_);
+  ASSERT_EQ(::symlink((directory_ + "/gone").c_str(), (directory_ + "/AVERAGES.TXT").c_str()), 0);
+  for (const char* name : {"NAMES", "AVERAGES.TXT"}) {
+    try {
+      folder.OpenInput(name);
+      ADD_FAILURE() << name << " opened";
+    } catch (const NoSuchFile& error) {
+      EXPECT_EQ(std::string(error.what()), std::string("cannot open ") + name + ": no such file");
+    }
+  }
+  // Any other failure to open is a ServiceError of its own kind.
+  folder.Replace("DISPLAY", "\"1\"\r\n");
+  folder.InjectFault(FileOperation::kOpen, "DISPLAY");
+  try {
+    folder.OpenInput("DISPLAY");
+    ADD_FAILURE() << "DISPLAY opened";
+  } catch (const NoSuchFile&) {
+    ADD_FAILURE() << "an input/output error taken for a missing file";
+  } catch (const ServiceError& error) {
+    EXPECT_EQ(std::string(error.what()), "cannot open DISPLAY: Input/output error");
+  }
+}
+
 }  // namespace
 }  // namespace furlex

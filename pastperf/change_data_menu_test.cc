@@ -98,11 +98,11 @@ TEST(ChangeDataMenu, AnswersAndWhatTheyChoose) {
     const std::vector<Screen> asked = ScreensAskingAt(keys, 5, 64);
     ASSERT_EQ(asked.size(), c.questions_asked);
     // Whether asked again in place or after starting over, nothing but the
-    // question stands on the screen when it is asked.
+    // question stands on the screen when it is asked: no earlier answer.
     for (const Screen& screen : asked) {
       EXPECT_EQ(screen.Row(7), std::string(80, ' '));
       EXPECT_EQ(screen.Row(20), std::string(80, ' '));
-      EXPECT_EQ(screen.Row(5).substr(9, 53), kQuestion);
+      EXPECT_EQ(screen.Row(5).substr(9), kQuestion + std::string(" ") + std::string(17, ' '));
     }
   }
 }
