@@ -57,6 +57,8 @@ class InstallTest(unittest.TestCase):
                 self.assertEqual(helped.returncode, 0, helped.stderr)
                 self.assertIn("Usage: " + name, helped.stdout.decode())
                 self.assertIn("furlex(7)", helped.stdout.decode())
+                self.assertIn("A race begins with RACEGATE", helped.stdout.decode())
+                self.assertEqual(run([program, "-h"]).stdout, helped.stdout)
                 if name in STAND_INS:
                     self.assertIn("stand-in", helped.stdout.decode())
                 version = run([program, "--version"])
@@ -97,6 +99,24 @@ class InstallTest(unittest.TestCase):
             self.assertEqual(sorted(os.listdir(race)), sorted(KIT))
         finally:
             shutil.rmtree(os.path.dirname(race), ignore_errors=True)
+
+    def test_an_installed_program_in_a_folder_that_is_no_race_folder_says_how_to_prepare_it(self):
+        folder = tempfile.mkdtemp(prefix="furlex-empty-")
+        try:
+            result = run([self.installed("RACEGATE")], cwd=folder)
+            self.assertEqual(result.returncode, 1)
+            share = os.path.join(self.prefix, "share", "furlex")
+            prepare = "sh %s/prepare_race_folder.sh %s/kit ." % (share, share)
+            self.assertEqual(result.stderr.decode(),
+                             "RACEGATE: cannot start: this folder lacks DISPLAY and AVERAGES.TXT\n"
+                             "To make this folder a race folder, copy in the files of the kit:\n"
+                             "  %s\n" % prepare)
+            subprocess.run(prepare, shell=True, cwd=folder, check=True)
+            self.assertEqual(sorted(os.listdir(folder)), sorted(KIT))
+            result = run([self.installed("PASTPERF")], cwd=folder)
+            self.assertEqual(result.stderr.decode(), "PASTPERF: cannot open NAMES: no such file\n")
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
 
     def test_an_installed_stand_in_hands_over_to_the_installed_tooldesk(self):
         folder = make_race_folder("1")
