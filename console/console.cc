@@ -59,7 +59,8 @@ std::string Console::AskLine(std::string_view prompt, AskForm form, std::size_t 
     if (key->kind == Key::kBackspace && !answer.empty()) {
       answer.pop_back();
       if (PlaceAnswerCursor(answer.size())) {
-        screen_.Restore(screen_.cursor_row(), screen_.cursor_column(), under_answer_[answer.size()]);
+        screen_.Restore(screen_.cursor_row(), screen_.cursor_column(),
+                        under_answer_[answer.size()]);
       }
     } else if (key->kind == Key::kCharacter && answer.size() < longest) {
       if (PlaceAnswerCursor(answer.size())) {

@@ -58,8 +58,8 @@ TEST(AskLine, TakesNoMoreCharactersThanTheQuestionAllows) {
     int typed;
     std::size_t taken;
   } kCases[] = {
-      {18, 17, 17}, {18, 18, 18}, {18, 19, 18}, {18, 102, 18}, {10, 11, 10},
-      {20, 306, 20}, {1, 2, 1},   {0, 3, 0},    {1000, 300, 255},
+      {18, 17, 17},  {18, 18, 18}, {18, 19, 18}, {18, 102, 18},    {10, 11, 10},
+      {20, 306, 20}, {1, 2, 1},    {0, 3, 0},    {1000, 300, 255},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.longest) + " " + std::to_string(c.typed));
@@ -109,9 +109,8 @@ TEST(EraseAnswer, PutsBackWhatTheAnswerCoveredAndTheCursorWhereThePromptBegan) {
   EXPECT_EQ(console.screen().At(1, 80), (Cell{' ', ColourPair{}}));
   // Asked again, the screen shows only what is typed next.
   EXPECT_EQ(console.AskLine("Weight this race ", AskForm::kPlain), "120");
-  EXPECT_EQ(console.screen().ToString(), std::string(54, ' ') +
-                                             "Weight this race 120\n    RUN FAST\n" +
-                                             std::string(23, '\n'));
+  EXPECT_EQ(console.screen().ToString(),
+            std::string(54, ' ') + "Weight this race 120\n    RUN FAST\n" + std::string(23, '\n'));
 }
 
 TEST(EraseAnswer, AfterBackspacesAndAnEmptyAnswer) {

@@ -77,16 +77,14 @@ std::optional<int> HandleArguments(const char* program, LaunchKind kind, int arg
 
 }  // namespace
 
-std::string PrepareFolderAdvice(const std::string& own_directory,
-                                const std::string& source_tree) {
+std::string PrepareFolderAdvice(const std::string& own_directory, const std::string& source_tree) {
   const std::size_t slash = own_directory.rfind('/');
   const std::string prefix = slash == std::string::npos ? "" : own_directory.substr(0, slash);
   const std::string share = prefix + "/share/furlex";
   if (slash != std::string::npos && IsFile(share + "/prepare_race_folder.sh")) {
     return "To make this folder a race folder, copy in the files of the kit:\n"
            "  sh " +
-           ShellWord(share + "/prepare_race_folder.sh") + " " + ShellWord(share + "/kit") +
-           " .\n";
+           ShellWord(share + "/prepare_race_folder.sh") + " " + ShellWord(share + "/kit") + " .\n";
   }
   if (!source_tree.empty() && IsFile(source_tree + "/scripts/prepare_race_folder.sh")) {
     return "To make this folder a race folder, copy in the files of the kit:\n"

@@ -1,7 +1,6 @@
 #include "console/launch.h"
 
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -34,11 +33,11 @@ TEST(LaunchDeathTest, AnExceptionEscapingAProgramIsReportedUnderItsName) {
   static const struct {
     ProgramFunction boom;
     const char* report;
-  } cases[] = {
+  } kCases[] = {
       {ThrowsALogicError, "^BOOM: internal error: slot 11 of 10\n$"},
       {RunsOutOfMemory, "^BOOM: internal error: std::bad_alloc\n$"},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     const ProgramTable table = {{"FIRST", HandsOverToBoom}, {"BOOM", c.boom}};
     char name[] = "FIRST";
     char* argv[] = {name, nullptr};
@@ -51,8 +50,7 @@ Ending NeverRuns(Services&) {
   return Ending::Quit();
 }
 
-std::string HelpOutput(const char* program, const char* argument, LaunchKind kind,
-                       int* status) {
+std::string HelpOutput(const char* program, const char* argument, LaunchKind kind, int* status) {
   const ProgramTable table = {{program, NeverRuns}};
   std::string name = program;
   std::string option = argument;
@@ -87,8 +85,8 @@ class ScratchDirectory {
  public:
   ScratchDirectory() {
     const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") +
-                          "/furlex-launch-XXXXXX";
+    std::string pattern =
+        std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/furlex-launch-XXXXXX";
     path_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : "";
   }
   ~ScratchDirectory() {
@@ -96,7 +94,8 @@ class ScratchDirectory {
   }
   const std::string& path() const { return path_; }
   void Touch(const std::string& relative) const {
-    std::filesystem::create_directories(std::filesystem::path(path_ + "/" + relative).parent_path());
+    std::filesystem::create_directories(
+        std::filesystem::path(path_ + "/" + relative).parent_path());
     std::ofstream(path_ + "/" + relative) << "#!/bin/sh\n";
   }
 
@@ -114,13 +113,15 @@ TEST(PrepareFolderAdvice, NamesTheCommandForWhereTheProgramRuns) {
 
   EXPECT_EQ(PrepareFolderAdvice(installed + "/bin", source),
             "To make this folder a race folder, copy in the files of the kit:\n"
-            "  sh " + installed + "/share/furlex/prepare_race_folder.sh " + installed +
+            "  sh " +
+                installed + "/share/furlex/prepare_race_folder.sh " + installed +
                 "/share/furlex/kit .\n");
   // From the build tree: the checkout's script and kit, quoted for the
   // shell, or make run.
   EXPECT_EQ(PrepareFolderAdvice(scratch.path() + "/build/bin", source),
             "To make this folder a race folder, copy in the files of the kit:\n"
-            "  sh '" + source + "/scripts/prepare_race_folder.sh' '" + source + "/kit' .\n" +
+            "  sh '" +
+                source + "/scripts/prepare_race_folder.sh' '" + source + "/kit' .\n" +
                 "or type make run in '" + source +
                 "': it prepares race/ there and starts RACEGATE in it.\n");
   const std::string neither =

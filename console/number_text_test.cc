@@ -14,7 +14,7 @@ TEST(TextToNumber, ReadsTheNumberATextBeginsWith) {
   static const struct {
     const char* text;
     float value;
-  } cases[] = {
+  } kCases[] = {
       {"", 0.0f},        {"abc", 0.0f},
       {"1.092", 1.092f}, {"  8.5", 8.5f},
       {"-2", -2.0f},     {"+3", 3.0f},
@@ -30,7 +30,7 @@ TEST(TextToNumber, ReadsTheNumberATextBeginsWith) {
       {"0.1", 0.1f},     {"1.542345", 1.542345f},
       {"\t1", 0.0f},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     EXPECT_EQ(TextToNumber(c.text), c.value) << '"' << c.text << '"';
   }
 }
@@ -113,25 +113,25 @@ TEST(WholeTextToNumber, WantsTheWholeTextToBeANumber) {
 TEST(RoundToWhole, HalvesGoAwayFromZero) {
   static const struct {
     float value, rounded;
-  } cases[] = {{0.5f, 1.0f},  {1.5f, 2.0f},   {2.5f, 3.0f}, {-0.5f, -1.0f}, {-2.5f, -3.0f},
-               {2.49f, 2.0f}, {16.5f, 17.0f}, {0.0f, 0.0f}, {7.0f, 7.0f}};
-  for (const auto& c : cases) EXPECT_EQ(RoundToWhole(c.value), c.rounded) << c.value;
+  } kCases[] = {{0.5f, 1.0f},  {1.5f, 2.0f},   {2.5f, 3.0f}, {-0.5f, -1.0f}, {-2.5f, -3.0f},
+                {2.49f, 2.0f}, {16.5f, 17.0f}, {0.0f, 0.0f}, {7.0f, 7.0f}};
+  for (const auto& c : kCases) EXPECT_EQ(RoundToWhole(c.value), c.rounded) << c.value;
 }
 
 TEST(NumberToText, WritesTheShortestTextThatReadsBack) {
   static const struct {
     float value;
     const char* text;
-  } cases[] = {{1.542345f, "1.542345"},
-               {-0.073f, "-0.073"},
-               {126.0f, "126"},
-               {0.0f, "0"},
-               {-0.0f, "0"},
-               {0.1f, "0.1"},
-               {-2.0f, "-2"},
-               {1e-5f, "0.00001"},
-               {0.0085f, "0.0085"}};
-  for (const auto& c : cases) EXPECT_EQ(NumberToText(c.value), c.text);
+  } kCases[] = {{1.542345f, "1.542345"},
+                {-0.073f, "-0.073"},
+                {126.0f, "126"},
+                {0.0f, "0"},
+                {-0.0f, "0"},
+                {0.1f, "0.1"},
+                {-2.0f, "-2"},
+                {1e-5f, "0.00001"},
+                {0.0085f, "0.0085"}};
+  for (const auto& c : kCases) EXPECT_EQ(NumberToText(c.value), c.text);
 }
 
 TEST(NumberToText, EveryTextReadsBackToItsFloat) {

@@ -25,9 +25,7 @@ struct Ending {
   static Ending HandOver(std::string program) { return {kHandOver, std::move(program)}; }
   static Ending Quit() { return {kQuit, ""}; }
   static Ending Error(std::string report) { return {kError, std::move(report)}; }
-  static Ending UnpreparedFolder(std::string report) {
-    return {kError, std::move(report), true};
-  }
+  static Ending UnpreparedFolder(std::string report) { return {kError, std::move(report), true}; }
   bool operator==(const Ending&) const = default;
 };
 

@@ -8,8 +8,7 @@ const ProgramHelp kPrograms[] = {
      "Race setup, where every race begins: a welcome screen, then the race date,\n"
      "the track/race number/class text and up to five horse names beside the\n"
      "five preset ones; \"Correct (Y/N)?\" takes them, N asks them all again.\n",
-     "DISPLAY; first checks that AVERAGES.TXT is there for PASTPERF", "NAMES, DATA",
-     "PASTPERF"},
+     "DISPLAY; first checks that AVERAGES.TXT is there for PASTPERF", "NAMES, DATA", "PASTPERF"},
     {"PASTPERF",
      "Past performances and ratings: today's distance, then for each of your\n"
      "horses its weight today and its last three races (the 2nd and 3rd come\n"
@@ -25,8 +24,8 @@ const ProgramHelp kPrograms[] = {
      "DISPLAY", "nothing",
      "PLOTPICK, DARAVIVA, PASTPERF, DBPOST, PROGNOS or RAZAVU, as\n"
      "             chosen; or quits"},
-    {"PLOTPICK", "The chart menu: one of the six charts, or back to the utility menu.\n",
-     "DISPLAY", "nothing",
+    {"PLOTPICK", "The chart menu: one of the six charts, or back to the utility menu.\n", "DISPLAY",
+     "nothing",
      "CHTPACE, CHTLATE, CHTGRADE, CHTPURSE, CHTRIDER, CHTPRIOR or\n"
      "             TOOLDESK, as chosen"},
     {"CHTPACE", "The speed chart: each horse's speed figure, from slower to faster.\n",
@@ -55,13 +54,11 @@ const ProgramHelp kPrograms[] = {
     {"DBPOST",
      "Adds the rated horses of DATA to the horse database AVERAGES.TXT,\n"
      "keeping the database as it was in AVERAGES.BAK, and quits.\n",
-     "DISPLAY, DATA, AVERAGES.TXT", "AVERAGES.TXT, AVERAGES.BAK",
-     "none: quits to the system"},
+     "DISPLAY, DATA, AVERAGES.TXT", "AVERAGES.TXT, AVERAGES.BAK", "none: quits to the system"},
     {"PROGNOS",
      "The forecast: each horse's chance to win, its fair odds and the\n"
      "overlays (horses whose odds pay more than their chance is worth).\n",
-     "DISPLAY, DATA, CHTLATE.DAT, the five chart files, ODDS, FACTORS", "nothing",
-     "TOOLDESK"},
+     "DISPLAY, DATA, CHTLATE.DAT, the five chart files, ODDS, FACTORS", "nothing", "TOOLDESK"},
     {"RAZAVU", "Changes the factor values in FACTORS that weigh the forecast.\n",
      "DISPLAY, FACTORS", "FACTORS", "PROGNOS, which shows the new forecast"},
 };
@@ -84,7 +81,8 @@ const ProgramHelp* FindProgramHelp(std::string_view program) {
 std::optional<std::string> HelpText(std::string_view program) {
   const ProgramHelp* help = FindProgramHelp(program);
   if (help == nullptr) return std::nullopt;
-  std::string text = "Usage: " + std::string(program) + "   (no arguments; or --help, -h, --version)\n\n";
+  std::string text =
+      "Usage: " + std::string(program) + "   (no arguments; or --help, -h, --version)\n\n";
   text += help->does;
   text += "\nReads:       " + std::string(help->reads) + "\n";
   text += "Writes:      " + std::string(help->writes) + "\n";

@@ -71,9 +71,9 @@ TEST(StartUpColours, FollowTheRuleOfEachProgram) {
   static const struct {
     const char* display;
     bool only_one, all_but_two;
-  } cases[] = {{"1", true, true},  {"2", false, false}, {"", false, true},
-               {"0", false, true}, {"1 ", false, true}, {"12", false, true}};
-  for (const auto& c : cases) {
+  } kCases[] = {{"1", true, true},  {"2", false, false}, {"", false, true},
+                {"0", false, true}, {"1 ", false, true}, {"12", false, true}};
+  for (const auto& c : kCases) {
     EXPECT_EQ(DisplayAsksForColour(c.display, ColourRule::kOnlyOne), c.only_one) << c.display;
     EXPECT_EQ(DisplayAsksForColour(c.display, ColourRule::kAllButTwo), c.all_but_two) << c.display;
   }
@@ -128,8 +128,9 @@ TEST(RunProgram, AFolderThatLacksFilesEndsAsAnUnpreparedFolder) {
             Ending::UnpreparedFolder("cannot start: this folder lacks DISPLAY and AVERAGES.TXT"));
   EXPECT_TRUE(ending.folder_unprepared);
   // Any other failure is a plain error.
-  EXPECT_FALSE(RunProgram([](Services& s) { return Ending::Error(ReadDisplay(s.folder)); }, services)
-                   .folder_unprepared);
+  EXPECT_FALSE(
+      RunProgram([](Services& s) { return Ending::Error(ReadDisplay(s.folder)); }, services)
+          .folder_unprepared);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST(ApplyRule, AcceptsAndRejectsAsEachRuleSays) {
     AnswerRule rule;
     const char* answer;
     float value;  // kRejected: asked again
-  } cases[] = {
+  } kCases[] = {
       {AnswerRule::kTime, "1.092", 1.092f},
       {AnswerRule::kTime, "3", 3},
       {AnswerRule::kTime, "3.01", kRejected},
@@ -70,7 +70,7 @@ TEST(ApplyRule, AcceptsAndRejectsAsEachRuleSays) {
       {AnswerRule::kLengths, "1e40", kRejected},    // would be an infinity
       {AnswerRule::kLengths, "-1e40", kRejected},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     const std::optional<float> value = ApplyRule(c.rule, c.answer);
     SCOPED_TRACE(std::string("rule ") + std::to_string(static_cast<int>(c.rule)) + ", answer \"" +
                  c.answer + "\"");
@@ -110,10 +110,8 @@ TEST(AskByRule, TheScreenShowsOnlyTheAnswerTaken) {
     const char* taken;
     float value;
   } kCases[] = {
-      {AnswerRule::kWeight, "abc", "126", 126},
-      {AnswerRule::kTime, "fast", "1.4", 1.4f},
-      {AnswerRule::kDistance, "1e9", "8", 8},
-      {AnswerRule::kCall, "1/2", "3", 3},
+      {AnswerRule::kWeight, "abc", "126", 126},  {AnswerRule::kTime, "fast", "1.4", 1.4f},
+      {AnswerRule::kDistance, "1e9", "8", 8},    {AnswerRule::kCall, "1/2", "3", 3},
       {AnswerRule::kLengths, "", "2 1/2", 2.5f},
   };
   for (const auto& c : kCases) {
@@ -122,8 +120,9 @@ TEST(AskByRule, TheScreenShowsOnlyTheAnswerTaken) {
     TypeAll(keys, {c.refused, c.taken});
     Console console(keys);
     EXPECT_EQ(AskByRule(console, 13, 52, "", AskForm::kQuestion, c.rule), c.value);
-    EXPECT_EQ(console.screen().Row(13), std::string(51, ' ') + "? " + c.taken +
-                                            std::string(80 - 53 - std::string(c.taken).size(), ' '));
+    EXPECT_EQ(console.screen().Row(13),
+              std::string(51, ' ') + "? " + c.taken +
+                  std::string(80 - 53 - std::string(c.taken).size(), ' '));
   }
 }
 
@@ -143,13 +142,13 @@ TEST(AskYesOrNo, OnlyCapitalYOrNEndsTheQuestion) {
   static const struct {
     std::initializer_list<std::string_view> answers;
     bool yes;
-  } cases[] = {
+  } kCases[] = {
       {{"Y"}, true},
       {{"N"}, false},
       {{"y", "n", "", "YES", " Y", "N"}, false},
       {{"no", "Y"}, true},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     ScriptedFrontend keys;
     TypeAll(keys, c.answers);
     Console console(keys);

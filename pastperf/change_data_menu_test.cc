@@ -72,7 +72,7 @@ TEST(ChangeDataMenu, AnswersAndWhatTheyChoose) {
     MenuChoice::Kind kind;
     int slot;
     std::size_t questions_asked;
-  } cases[] = {
+  } kCases[] = {
       {{"N"}, MenuChoice::kLeave, 0, 1},
       {{"Y", "12"}, MenuChoice::kLeave, 0, 1},
       {{"y", "n", "", "NO", "N"}, MenuChoice::kLeave, 0, 5},  // asked again in place
@@ -85,7 +85,7 @@ TEST(ChangeDataMenu, AnswersAndWhatTheyChoose) {
       {{"Y", "6"}, MenuChoice::kReenterSlot, 6, 1},
       {{"Y", "11"}, MenuChoice::kWholeRaceAgain, 0, 1},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     ScriptedFrontend keys;
     TypeAll(keys, c.answers);
     Console console(keys);
@@ -130,8 +130,8 @@ float RunFastRating(float tie_break, float par_penalty) {
   return HandRating(f1, 0.284f, f1, 0.284f, f1, 0.284f, 120, par_penalty, 0.004f, tie_break);
 }
 
-std::vector<Item> Record(float field_average, float rating6, float rating7, const std::string& name7,
-                         const std::string& distance, float weight7) {
+std::vector<Item> Record(float field_average, float rating6, float rating7,
+                         const std::string& name7, const std::string& distance, float weight7) {
   std::vector<Item> record = {field_average};
   for (float rating : kPresetRatings) record.emplace_back(rating);
   for (float rating : {rating6, rating7, 0.0f, 0.0f, 0.0f}) record.emplace_back(rating);

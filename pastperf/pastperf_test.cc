@@ -117,7 +117,7 @@ TEST(Pastperf, AWholeRaceFromTheDistanceToDaraviva) {
   const Screen* caps_lock = FirstShownWhere(run, 12, "CAPS LOCK");
   ASSERT_NE(caps_lock, nullptr);
   EXPECT_EQ(caps_lock->ToString(), ScreenOf({{12, 20, "<<<< BE SURE CAPS LOCK IS ON >>>>>"},
-                                            {20, 25, "HIT ANY KEY TO CONTINUE"}}));
+                                             {20, 25, "HIT ANY KEY TO CONTINUE"}}));
   const std::vector<Screen> confirmations = ScreensAskingAt(run.keys, 23, 57);
   ASSERT_EQ(confirmations.size(), 3u);
   EXPECT_EQ(confirmations[0].ToString(),
@@ -180,13 +180,14 @@ TEST(Pastperf, TodaysDistanceIsAskedUntilItIsFromOneToThirteen) {
   static const struct {
     std::initializer_list<std::string_view> answers;
     const char* written;
-  } cases[] = {
+  } kCases[] = {
       {{"0", "14", "abc", "", "13.01", "0.99", "8.50"}, "8.50"},
       {{"1"}, "1"},
       {{"13"}, "13"},
-      {{"8.5 FURLONGS"}, "8.5 FURLONGS"},  // the number it begins with counts
+      {{"8.5 FURLONGS"}, "8.5 FURLONGS"},     // the number it begins with counts
+      {{"1/2", "13 1/2", "6 1/2"}, "6 1/2"},  // fractions: 0.5 and 13.5 are out
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     ProgramRun run;
     PutRace(run.folder, {"", "", "", "", ""});
     TypeAll(run.keys, c.answers);
@@ -297,8 +298,8 @@ TEST(Pastperf, ColoursOnlyForDisplayOne) {
   static const struct {
     const char* display;
     ColourPair colours;
-  } cases[] = {{"1", {kBlack, kCyan}}, {"2", {}}, {"", {}}, {"0", {}}};
-  for (const auto& c : cases) {
+  } kCases[] = {{"1", {kBlack, kCyan}}, {"2", {}}, {"", {}}, {"0", {}}};
+  for (const auto& c : kCases) {
     ProgramRun run(c.display);
     PutRace(run.folder, {"", "", "", "", ""});
     run.Go(RunPastperf);  // the keyboard ends at the distance question
@@ -312,7 +313,7 @@ TEST(Pastperf, AFaultyFileEndsTheProgramAndChangesNoResultFile) {
     const char* content;  // nullptr: the file is missing
     Ending ending;
     bool asked;  // whether anything was asked before the end
-  } cases[] = {
+  } kCases[] = {
       // A file the race needs from outside is missed before anything is
       // asked, so no typing is lost.
       {"DISPLAY", nullptr, Ending::UnpreparedFolder("cannot start: this folder lacks DISPLAY"),
@@ -327,7 +328,7 @@ TEST(Pastperf, AFaultyFileEndsTheProgramAndChangesNoResultFile) {
       {"AVERAGES.TXT", "\"OTHER\",1.5,\"NEXT\",N/A,\"ZZEND\",0\r\n",
        Ending::Error("cannot read AVERAGES.TXT: item 4 is not a number"), true},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     ProgramRun run;
     PutRace(run.folder, {"RUN FAST", "", "", "", ""}, kAverages);
     for (const char* name : {"ELEDATA", "DATASAV", "SPEEDATA", "ADATA", "CHTLATE.DAT"}) {

@@ -24,8 +24,8 @@ void ShowWelcome(Console& console) {
 void AskRace(Console& console, RaceNames* race) {
   race->header.date =
       console.AskAt(3, 10, "DATE of RACE (MO/DAY/YR): ", AskForm::kPlain, kLongestDate);
-  race->header.track_race_class = console.AskAt(5, 10, "TRACK/RACE NUMBER/CLASS:  ",
-                                                AskForm::kPlain, kLongestTrackRaceClass);
+  race->header.track_race_class =
+      console.AskAt(5, 10, "TRACK/RACE NUMBER/CLASS:  ", AskForm::kPlain, kLongestTrackRaceClass);
   console.PrintAt(7, 6, "FURLEX picks the first five horses. You pick the remaining five");
   console.PrintAt(8, 6, "horses to handicap in the race. Use data from the DAILY RACING FORM.");
   for (int i = 0; i < kPresetSlots; ++i) {
@@ -33,8 +33,7 @@ void AskRace(Console& console, RaceNames* race) {
     console.PrintAt(12 + i, 19, std::to_string(i + 1) + ". " + kPresetNames[i]);
   }
   for (int i = kPresetSlots; i < kSlots; ++i) {
-    race->names[i] =
-        console.AskAt(17 + i - kPresetSlots, 20, "", AskForm::kQuestion, kLongestName);
+    race->names[i] = console.AskAt(17 + i - kPresetSlots, 20, "", AskForm::kQuestion, kLongestName);
   }
 }
 

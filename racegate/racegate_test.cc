@@ -119,8 +119,8 @@ TEST(Racegate, ColourForEveryDisplayTextButTwo) {
   static const struct {
     const char* display;
     bool colour;
-  } cases[] = {{"1", true}, {"0", true}, {"", true}, {"2", false}};
-  for (const auto& c : cases) {
+  } kCases[] = {{"1", true}, {"0", true}, {"", true}, {"2", false}};
+  for (const auto& c : kCases) {
     RacegateRun run(c.display);
     run.keys.PressAnyKey();
     run.Go(RunRacegate);
@@ -188,8 +188,8 @@ TEST(Racegate, TypedTextsTakeNoMoreThanTheScreensThatShowThemHoldAndFurtherKeysA
   // What the screen showed at the confirmation is what was taken.
   const Screen& entry = run.LastShown();
   EXPECT_EQ(entry.Row(3), "         DATE of RACE (MO/DAY/YR): 12/31/2026" + std::string(35, ' '));
-  EXPECT_EQ(entry.Row(5), "         TRACK/RACE NUMBER/CLASS:  " + std::string(20, 'T') +
-                              std::string(25, ' '));
+  EXPECT_EQ(entry.Row(5),
+            "         TRACK/RACE NUMBER/CLASS:  " + std::string(20, 'T') + std::string(25, ' '));
   EXPECT_EQ(entry.Row(17), "                   ? SECRETARIAT IS GON" + std::string(41, ' '));
   EXPECT_EQ(entry.Row(18), "                   ? " + std::string(18, 'W') + std::string(41, ' '));
   EXPECT_EQ(entry.Row(19), "                   ? EIGHTEEN LETTERS X" + std::string(41, ' '));
