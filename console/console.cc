@@ -3,23 +3,6 @@
 #include <algorithm>
 
 namespace furlex {
-namespace {
-
-std::string KeyText(const Key& key) {
-  switch (key.kind) {
-    case Key::kCharacter:
-      return std::string(1, key.ch);
-    case Key::kEnter:
-      return "\r";
-    case Key::kBackspace:
-      return "\b";
-    case Key::kOther:
-      break;
-  }
-  return "\x1b";
-}
-
-}  // namespace
 
 void Console::PrintAt(int row, int column, std::string_view text) {
   MoveCursor(row, column);
@@ -85,12 +68,6 @@ void Console::EraseAnswer() {
     screen_.Restore(screen_.cursor_row(), screen_.cursor_column(), under_answer_[i]);
   }
   screen_.MoveCursor(prompt_row_, prompt_column_);
-}
-
-std::string Console::PollKey() {
-  frontend_.Show(screen_);
-  const std::optional<Key> key = frontend_.ReadKey(0);
-  return key ? KeyText(*key) : std::string();
 }
 
 void Console::WaitForKey() {

@@ -49,8 +49,6 @@ class Console {
   // where the prompt began.
   void EraseAnswer();
 
-  // The next waiting key as a non-empty text, or at once "" when none waits.
-  std::string PollKey();
   // Waits for any key and takes it; nothing is echoed.
   void WaitForKey();
   void Pause(int milliseconds);

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "console/program.h"
-#include "console/scripted_frontend.h"
 #include "console/service_error.h"
+#include "testing/faulty_folder.h"
+#include "testing/memory_folder.h"
+#include "testing/scripted_frontend.h"
 
 namespace furlex {
 namespace {
@@ -67,6 +70,15 @@ TEST(RaceFiles, NumbersAndTextsMixAcrossLines) {
   EXPECT_FALSE(file.TryText(&more));
 }
 
+TEST(RaceFiles, ContentInHandIsReadAndReportedUnderItsName) {
+  ItemFile file("CHTLATE.DAT", std::make_unique<StringSource>("\"A\",2.5\r\n"), 3);
+  EXPECT_EQ(file.Text(), "A");
+  EXPECT_EQ(file.Number(), 2.5f);
+  EXPECT_EQ(ErrorOf([&] { file.Number(); }), "cannot read CHTLATE.DAT: it ends after 2 of 3 items");
+  ItemFile words("ADATA", std::make_unique<StringSource>("ONE,TWO\r\n"));
+  EXPECT_EQ(ErrorOf([&] { words.Number(); }), "cannot read ADATA: item 1 is not a number");
+}
+
 TEST(StartUpColours, FollowTheRuleOfEachProgram) {
   static const struct {
     const char* display;
@@ -108,7 +120,7 @@ TEST(CheckRaceFolder, NamesEachFileARaceNeedsThatIsNotThere) {
 }
 
 TEST(CheckRaceFolder, AFileThatIsThereButCannotBeOpenedIsReportedAsSuch) {
-  DirectoryFolder folder("/");
+  FaultyFolder folder("/");
   folder.InjectFault(FileOperation::kOpen, "DISPLAY");
   EXPECT_EQ(ErrorOf([&] { CheckRaceFolder(folder); }), "cannot open DISPLAY: Input/output error");
 }

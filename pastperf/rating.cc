@@ -40,7 +40,8 @@ constexpr Preset kPresets[kPresetSlots] = {{1.542345f, 126.0f, -2.0f},
 
 void ComputeFigure(PastRace& race, float track_variant) {
   const float lengths_time = (race.lengths_behind_finish * 0.01f) / 5.0f;
-  const float stretch_loss = ((race.lengths_behind_finish - race.lengths_behind_stretch) * 0.01f) / 5.0f;
+  const float stretch_loss =
+      ((race.lengths_behind_finish - race.lengths_behind_stretch) * 0.01f) / 5.0f;
   const float weight_factor = 12.5f / race.weight;
   const float post = PostAdjustment(race.post_position);
   float figure = lengths_time + race.winner_time;
@@ -54,7 +55,8 @@ void ComputeFigure(PastRace& race, float track_variant) {
 void RateSlot(int k, HorseSlot& slot, const PastRace& last_race, const PastRace& race2,
               const PastRace& race3, float par_time, float running_penalty) {
   slot.number = static_cast<float>(k);
-  slot.stretch_average = ((last_race.stretch_gain + race2.stretch_gain) + race3.stretch_gain) / 3.0f;
+  slot.stretch_average =
+      ((last_race.stretch_gain + race2.stretch_gain) + race3.stretch_gain) / 3.0f;
   const float average_figure = ((slot.figure1 + slot.figure2) + slot.figure3) / 3.0f;
   if (average_figure + kParMargin <= par_time) slot.par_penalty = kParPenalty;
 
@@ -119,19 +121,19 @@ int BestRatedSlot(const HorseSlots& slots) {
   return best;
 }
 
-std::vector<Item> ResultRecordItems(const HorseSlots& slots, const RaceHeader& header,
-                                    const std::string& race_distance_text, float field_average) {
-  std::vector<Item> items;
-  items.reserve(44);
-  items.emplace_back(field_average);
-  for (const HorseSlot& slot : slots) items.emplace_back(slot.rating);
-  for (const HorseSlot& slot : slots) items.emplace_back(slot.name);
-  items.emplace_back(header.date);
-  items.emplace_back(header.track_race_class);
-  items.emplace_back(race_distance_text);
-  for (const HorseSlot& slot : slots) items.emplace_back(slot.weight_today);
-  for (const HorseSlot& slot : slots) items.emplace_back(slot.number);
-  return items;
+ResultRecord ResultRecordOf(const HorseSlots& slots, const RaceHeader& header,
+                            const std::string& race_distance_text, float field_average) {
+  ResultRecord record;
+  record.field_average = field_average;
+  for (int i = 0; i < kSlots; ++i) {
+    record.rating[i] = slots[i].rating;
+    record.name[i] = slots[i].name;
+    record.weight_today[i] = slots[i].weight_today;
+    record.number[i] = slots[i].number;
+  }
+  record.header = header;
+  record.race_distance_text = race_distance_text;
+  return record;
 }
 
 }  // namespace furlex

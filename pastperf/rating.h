@@ -6,10 +6,9 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
-#include "console/line_format.h"
 #include "console/race_files.h"
+#include "pastperf/result_record.h"
 
 namespace furlex {
 
@@ -65,9 +64,9 @@ float ComputeFieldAverage(const HorseSlots& slots);
 // value (a rating of 0 counts as 9 + k), the highest slot of a tie.
 int BestRatedSlot(const HorseSlots& slots);
 
-// The 44 items of the result record.
-std::vector<Item> ResultRecordItems(const HorseSlots& slots, const RaceHeader& header,
-                                    const std::string& race_distance_text, float field_average);
+// The result record of the rated slots.
+ResultRecord ResultRecordOf(const HorseSlots& slots, const RaceHeader& header,
+                            const std::string& race_distance_text, float field_average);
 
 }  // namespace furlex
 

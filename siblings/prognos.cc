@@ -2,50 +2,18 @@
 // result record that PASTPERF leaves in DATA and the best-rated horse it
 // names in ADATA.
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "console/number_text.h"
 #include "console/race_files.h"
+#include "pastperf/result_record.h"
 #include "siblings/stand_in_screen.h"
 #include "siblings/stand_ins.h"
 
 namespace furlex {
 namespace {
-
-// The 44 items of PASTPERF's result record.
-struct ResultRecord {
-  float field_average = 0;
-  std::array<float, kSlots> rating{};
-  std::array<std::string, kSlots> name;
-  RaceHeader header;
-  std::string race_distance_text;
-  std::array<float, kSlots> weight_today{};
-  std::array<float, kSlots> number{};
-};
-
-constexpr int kResultItems = 44;
-
-// DATA as PASTPERF leaves it, or nothing while DATA still holds its first
-// form (the twelve texts of NAMES, whose first item is a name, not the
-// field average).
-std::optional<ResultRecord> ReadRatedRace(RaceFolder& folder) {
-  ItemFile data(folder, "DATA", kResultItems);
-  const std::optional<float> field_average = WholeTextToNumber(data.Text());
-  if (!field_average) return std::nullopt;
-  ResultRecord record;
-  record.field_average = *field_average;
-  for (float& rating : record.rating) rating = data.Number();
-  for (std::string& name : record.name) name = data.Text();
-  record.header.date = data.Text();
-  record.header.track_race_class = data.Text();
-  record.race_distance_text = data.Text();
-  for (float& weight : record.weight_today) weight = data.Number();
-  for (float& number : record.number) number = data.Number();
-  return record;
-}
 
 struct RankedHorse {
   int rank;
@@ -104,7 +72,7 @@ Ending RunPrognos(Services& services) {
   Console& console = services.console;
   StartUp(services);
   ShowStandInTitle(console, "PROGNOS");
-  const std::optional<ResultRecord> record = ReadRatedRace(services.folder);
+  const std::optional<ResultRecord> record = ReadRatedData(services.folder);
   if (record) {
     ShowRanking(console, *record, ReadTexts(services.folder, "ADATA", 1)[0]);
     ShowStandInNotice(console, "PROGNOS", 20);

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "console/line_format.h"
-#include "console/program_run.h"
+#include "pastperf/result_record.h"
+#include "testing/program_run.h"
 
 namespace furlex {
 namespace {
@@ -94,39 +95,30 @@ TEST(StandIns, ShowTheirScreenWaitForAKeyAndEnd) {
   }
 }
 
-// A result record as PASTPERF writes it.
-struct Record {
-  float field_average;
-  std::vector<float> ratings;
-  std::vector<std::string> names;
-  std::vector<float> weights;
-  std::vector<float> numbers;
-};
-
-std::string RecordLine(const Record& r, const std::string& distance = "8.5") {
-  std::vector<Item> items{r.field_average};
-  for (float v : r.ratings) items.emplace_back(v);
-  for (const std::string& name : r.names) items.emplace_back(name);
-  items.emplace_back(std::string("6/14/26"));
-  items.emplace_back(std::string("AP/3/ALW 20,000"));
-  items.emplace_back(distance);
-  for (float v : r.weights) items.emplace_back(v);
-  for (float v : r.numbers) items.emplace_back(v);
-  return EncodeLine(items);
+// A race as PASTPERF leaves it in DATA.
+ResultRecord RatedRace() {
+  ResultRecord record;
+  record.field_average = 1.5436f;
+  record.rating = {1.542345f, 1.542507f, 1.555234f, 1.541344f, 1.543333f,
+                   1.52f,     0,         1.6f,      1.541344f, 17};
+  record.name = {
+      "ALYSHEBA",       "BET TWICE", "SHERLUCK", "EASY GOER",
+      "SUNDAY SILENCE", "RUN, FAST", "",         "A NAME LONGER THAN THE THIRTY-TWO COLUMNS",
+      "TWIN",           ""};
+  record.header = {"6/14/26", "AP/3/ALW 20,000"};
+  record.race_distance_text = "8.5";
+  record.weight_today = {126, 126, 126, 126, 126, 118, 0, 122.5f, 140, 0};
+  record.number = {1, 2, 3, 4, 5, 6, 0, 8, 9, 0};
+  return record;
 }
 
-const Record kRatedRace = {
-    1.5436f,
-    {1.542345f, 1.542507f, 1.555234f, 1.541344f, 1.543333f, 1.52f, 0, 1.6f, 1.541344f, 17},
-    {"ALYSHEBA", "BET TWICE", "SHERLUCK", "EASY GOER", "SUNDAY SILENCE", "RUN, FAST", "",
-     "A NAME LONGER THAN THE THIRTY-TWO COLUMNS", "TWIN", ""},
-    {126, 126, 126, 126, 126, 118, 0, 122.5f, 140, 0},
-    {1, 2, 3, 4, 5, 6, 0, 8, 9, 0},
-};
+std::string RecordLine(const ResultRecord& record) {
+  return EncodeLine(EncodeResultRecord(record));
+}
 
 TEST(Prognos, RanksTheRatedHorsesFromTheBestRating) {
   ProgramRun run;
-  run.folder.Put("DATA", RecordLine(kRatedRace));
+  run.folder.Put("DATA", RecordLine(RatedRace()));
   run.folder.Put("ADATA", "\"RUN, FAST\"\r\n");
   run.keys.PressAnyKey();
   EXPECT_EQ(run.Go(RunPrognos), Ending::HandOver("TOOLDESK"));
@@ -175,7 +167,7 @@ TEST(Prognos, ADataStillInItsFirstFormGivesAPlainMessage) {
 }
 
 TEST(Prognos, AMissingOrDamagedFileEndsWithAReportNamingIt) {
-  const std::string whole = RecordLine(kRatedRace);
+  const std::string whole = RecordLine(RatedRace());
   const std::string short_record = whole.substr(0, whole.find("\"6/14/26\""));  // 21 items
   std::string bad_weight = whole;
   bad_weight.replace(bad_weight.find(",118,"), 5, ",ABC,");
