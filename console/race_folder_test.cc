@@ -79,12 +79,12 @@ TEST_F(DirectoryFolderTest, AFailedWriteKeepsTheOldFileWhole) {
   static const struct {
     FileOperation operation;
     int error;
-  } cases[] = {
+  } kCases[] = {
       {FileOperation::kWrite, ENOSPC},
       {FileOperation::kSync, EIO},
       {FileOperation::kRename, EACCES},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     FaultyFolder folder(directory_);
     folder.Replace("ADATA", "\"OLD\"\r\n");
     folder.InjectFault(c.operation, "ADATA");
