@@ -92,8 +92,10 @@ std::string PrepareFolderAdvice(const std::string& own_directory, const std::str
            ShellWord(source_tree + "/scripts/prepare_race_folder.sh") + " " +
            ShellWord(source_tree + "/kit") +
            " .\n"
-           "or type make run in " +
-           ShellWord(source_tree) + ": it prepares race/ there and starts RACEGATE in it.\n";
+           "or make run in the FURLEX checkout, which prepares race/ there and\n"
+           "starts RACEGATE in it:\n"
+           "  cd " +
+           ShellWord(source_tree) + " && make run\n";
   }
   return "A race folder is prepared with prepare_race_folder.sh and the kit of\n"
          "FURLEX; see furlex(7), THE RACE FOLDER.\n";

@@ -122,8 +122,10 @@ TEST(PrepareFolderAdvice, NamesTheCommandForWhereTheProgramRuns) {
             "To make this folder a race folder, copy in the files of the kit:\n"
             "  sh '" +
                 source + "/scripts/prepare_race_folder.sh' '" + source + "/kit' .\n" +
-                "or type make run in '" + source +
-                "': it prepares race/ there and starts RACEGATE in it.\n");
+                "or make run in the FURLEX checkout, which prepares race/ there and\n"
+                "starts RACEGATE in it:\n"
+                "  cd '" +
+                source + "' && make run\n");
   const std::string neither =
       "A race folder is prepared with prepare_race_folder.sh and the kit of\n"
       "FURLEX; see furlex(7), THE RACE FOLDER.\n";

@@ -134,8 +134,9 @@ class RacegateTest(unittest.TestCase):
                          "RACEGATE: cannot start: this folder lacks DISPLAY and AVERAGES.TXT\n"
                          "To make this folder a race folder, copy in the files of the kit:\n"
                          "  %s\n"
-                         "or type make run in %s: it prepares race/ there and starts RACEGATE "
-                         "in it.\n" % (prepare, source))
+                         "or make run in the FURLEX checkout, which prepares race/ there and\n"
+                         "starts RACEGATE in it:\n"
+                         "  cd %s && make run\n" % (prepare, source))
         self.assertEqual(os.listdir(self.folder), [])
         # The command given does it: RACEGATE then starts (and here meets
         # the end of its input at the welcome screen).
