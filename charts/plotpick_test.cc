@@ -39,8 +39,8 @@ TEST(Plotpick, MenuInColourAndWithout) {
   static const struct {
     const char* display;
     ColourPair colours;
-  } cases[] = {{"1", {kBlack, kCyan}}, {"2", {}}, {"0", {}}};
-  for (const auto& c : cases) {
+  } kCases[] = {{"1", {kBlack, kCyan}}, {"2", {}}, {"0", {}}};
+  for (const auto& c : kCases) {
     ProgramRun run(c.display);
     run.keys.Type("1");
     ASSERT_EQ(run.Go(RunPlotpick), Ending::HandOver("CHTPACE")) << c.display;
@@ -58,11 +58,11 @@ TEST(Plotpick, EachAnswerHandsOverAtOnce) {
   static const struct {
     const char* answer;
     const char* program;
-  } cases[] = {
+  } kCases[] = {
       {"1", "CHTPACE"},  {"2", "CHTLATE"},  {"3", "CHTGRADE"}, {"4", "CHTPURSE"},
       {"5", "CHTRIDER"}, {"6", "CHTPRIOR"}, {"7", "TOOLDESK"},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     ProgramRun run;
     run.keys.Type(c.answer);
     EXPECT_EQ(run.Go(RunPlotpick), Ending::HandOver(c.program)) << c.answer;

@@ -7,6 +7,8 @@
 #ifndef FURLEX_CONSOLE_LAUNCH_H_
 #define FURLEX_CONSOLE_LAUNCH_H_
 
+#include <string>
+
 #include "console/chain.h"
 
 namespace furlex {
@@ -24,12 +26,20 @@ enum class LaunchKind {
   kStandIn,
   // A program that FURLEX ships for a name outside the ten (DARAVIVA,
   // DBPOST), in libexec/furlex/: found, and finding others, as a stand-in
-  // is; its --help tells what it does (`about`).
+  // is; its --help says that a program of the name of the user's own
+  // comes first.
   kCompanion,
 };
 
+// What the report of a race folder that lacks files adds: how a race folder
+// is prepared from where this program runs. Installed (the script in
+// <own>/../share/furlex), the installed script and kit; in the build tree,
+// the script and kit of `source_tree` (the checkout it was built from) and
+// make run; else a pointer to the manual. "." names the folder at hand.
+std::string PrepareFolderAdvice(const std::string& own_directory, const std::string& source_tree);
+
 int Launch(const char* program, const ProgramTable& table, int argc, char** argv,
-           LaunchKind kind = LaunchKind::kSystem, const char* about = nullptr);
+           LaunchKind kind = LaunchKind::kSystem);
 
 }  // namespace furlex
 

@@ -90,4 +90,23 @@ std::string ReadDisplay(RaceFolder& folder) {
   return ReadTexts(folder, "DISPLAY", 1)[0];
 }
 
+void CheckRaceFolder(RaceFolder& folder) {
+  static const char* const kNeeded[] = {"DISPLAY", "AVERAGES.TXT"};
+  std::vector<std::string> missing;
+  for (const char* name : kNeeded) {
+    try {
+      folder.OpenInput(name);
+    } catch (const NoSuchFile&) {
+      missing.emplace_back(name);
+    }
+  }
+  if (missing.empty()) return;
+  std::string report = "cannot start: this folder lacks ";
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    if (i > 0) report += i + 1 == missing.size() ? " and " : ", ";
+    report += missing[i];
+  }
+  throw RaceFolderLacks(report);
+}
+
 }  // namespace furlex

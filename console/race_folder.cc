@@ -17,7 +17,7 @@ std::string Cause(int error) {
 }
 
 [[noreturn]] void Fail(const char* verb, const std::string& name, int error) {
-  throw FileError(verb, name, error);
+  ThrowFileError(verb, name, error);
 }
 
 // A file being read; closed when the reader is done with it.
@@ -79,6 +79,11 @@ class LockHold : public RaceFolder::Hold {
 
 ServiceError FileError(const char* verb, const std::string& name, int error) {
   return ServiceError(std::string("cannot ") + verb + " " + name + ": " + Cause(error));
+}
+
+void ThrowFileError(const char* verb, const std::string& name, int error) {
+  if (error == ENOENT) throw NoSuchFile(FileError(verb, name, error).what());
+  throw FileError(verb, name, error);
 }
 
 std::unique_ptr<RaceFolder::Hold> RaceFolder::HoldForChange(const std::string& /*name*/) {

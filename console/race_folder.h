@@ -6,7 +6,8 @@
 // a half-written file. A name that is a symbolic link (such as AVERAGES.TXT
 // linked to the user's one horse database) stays a link: the file it leads
 // to is replaced, in that file's own folder. Every failure is a
-// ServiceError that names the file, e.g. "cannot open NAMES: no such file".
+// ServiceError that names the file, e.g. "cannot open NAMES: no such file" (a
+// NoSuchFile).
 #ifndef FURLEX_CONSOLE_RACE_FOLDER_H_
 #define FURLEX_CONSOLE_RACE_FOLDER_H_
 
@@ -18,6 +19,13 @@
 #include "console/service_error.h"
 
 namespace furlex {
+
+// The failure to open a file that is not there (a dangling symbolic link
+// included): "cannot open NAMES: no such file".
+class NoSuchFile : public ServiceError {
+ public:
+  using ServiceError::ServiceError;
+};
 
 class RaceFolder {
  public:
@@ -41,6 +49,9 @@ class RaceFolder {
 // The report of a failed operation on the file `name`: "cannot VERB NAME:
 // CAUSE", the cause told by the errno value `error`.
 ServiceError FileError(const char* verb, const std::string& name, int error);
+// Throws that report; as a NoSuchFile when `error` says the file is not
+// there (ENOENT).
+[[noreturn]] void ThrowFileError(const char* verb, const std::string& name, int error);
 
 // A folder of the real file system; by default the current directory.
 class DirectoryFolder : public RaceFolder {

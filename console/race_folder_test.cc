@@ -79,12 +79,12 @@ TEST_F(DirectoryFolderTest, AFailedWriteKeepsTheOldFileWhole) {
   static const struct {
     FileOperation operation;
     int error;
-  } cases[] = {
+  } kCases[] = {
       {FileOperation::kWrite, ENOSPC},
       {FileOperation::kSync, EIO},
       {FileOperation::kRename, EACCES},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     FaultyFolder folder(directory_);
     folder.Replace("ADATA", "\"OLD\"\r\n");
     folder.InjectFault(c.operation, "ADATA");
@@ -122,6 +122,31 @@ TEST_F(DirectoryFolderTest, OpenAndReadFailuresNameTheFile) {
 
   // The faults are the named file's alone.
   EXPECT_EQ(ReadWhole(folder, "DATA"), "\"D\"\r\n");
+}
+
+TEST_F(DirectoryFolderTest, AFileThatIsNotThereIsNoSuchFileAndADanglingLinkToo) {
+  DirectoryFolder folder(directory_);
+  ASSERT_EQ(::symlink((directory_ + "/gone").c_str(), (directory_ + "/AVERAGES.TXT").c_str()), 0);
+  for (const char* name : {"NAMES", "AVERAGES.TXT"}) {
+    try {
+      folder.OpenInput(name);
+      ADD_FAILURE() << name << " opened";
+    } catch (const NoSuchFile& error) {
+      EXPECT_EQ(std::string(error.what()), std::string("cannot open ") + name + ": no such file");
+    }
+  }
+  // Any other failure to open is a ServiceError of its own kind.
+  folder.Replace("DISPLAY", "\"1\"\r\n");
+  FaultyFolder faulty(directory_);
+  faulty.InjectFault(FileOperation::kOpen, "DISPLAY");
+  try {
+    faulty.OpenInput("DISPLAY");
+    ADD_FAILURE() << "DISPLAY opened";
+  } catch (const NoSuchFile&) {
+    ADD_FAILURE() << "an input/output error taken for a missing file";
+  } catch (const ServiceError& error) {
+    EXPECT_EQ(std::string(error.what()), "cannot open DISPLAY: Input/output error");
+  }
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST(ChangeDataMenu, AnswersAndWhatTheyChoose) {
     MenuChoice::Kind kind;
     int slot;
     std::size_t questions_asked;
-  } cases[] = {
+  } kCases[] = {
       {{"N"}, MenuChoice::kLeave, 0, 1},
       {{"Y", "12"}, MenuChoice::kLeave, 0, 1},
       {{"y", "n", "", "NO", "N"}, MenuChoice::kLeave, 0, 5},  // asked again in place
@@ -87,7 +87,7 @@ TEST(ChangeDataMenu, AnswersAndWhatTheyChoose) {
       {{"Y", "6"}, MenuChoice::kReenterSlot, 6, 1},
       {{"Y", "11"}, MenuChoice::kWholeRaceAgain, 0, 1},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     ScriptedFrontend keys;
     TypeAll(keys, c.answers);
     Console console(keys);
@@ -100,11 +100,11 @@ TEST(ChangeDataMenu, AnswersAndWhatTheyChoose) {
     const std::vector<Screen> asked = ScreensAskingAt(keys, 5, 64);
     ASSERT_EQ(asked.size(), c.questions_asked);
     // Whether asked again in place or after starting over, nothing but the
-    // question stands on the screen when it is asked.
+    // question stands on the screen when it is asked: no earlier answer.
     for (const Screen& screen : asked) {
       EXPECT_EQ(screen.Row(7), std::string(80, ' '));
       EXPECT_EQ(screen.Row(20), std::string(80, ' '));
-      EXPECT_EQ(screen.Row(5).substr(9, 53), kQuestion);
+      EXPECT_EQ(screen.Row(5).substr(9), kQuestion + std::string(" ") + std::string(17, ' '));
     }
   }
 }

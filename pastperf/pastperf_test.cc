@@ -157,13 +157,14 @@ TEST(Pastperf, TodaysDistanceIsAskedUntilItIsFromOneToThirteen) {
   static const struct {
     std::initializer_list<std::string_view> answers;
     const char* written;
-  } cases[] = {
+  } kCases[] = {
       {{"0", "14", "abc", "", "13.01", "0.99", "8.50"}, "8.50"},
       {{"1"}, "1"},
       {{"13"}, "13"},
-      {{"8.5 FURLONGS"}, "8.5 FURLONGS"},  // the number it begins with counts
+      {{"8.5 FURLONGS"}, "8.5 FURLONGS"},     // the number it begins with counts
+      {{"1/2", "13 1/2", "6 1/2"}, "6 1/2"},  // fractions: 0.5 and 13.5 are out
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     ProgramRun run;
     PutRace(run.folder, {"", "", "", "", ""});
     TypeAll(run.keys, c.answers);
@@ -199,14 +200,12 @@ TEST(Pastperf, NAtTheConfirmationEntersTheHorseAgainAndTheParPenaltyStays) {
   EXPECT_EQ(run.Go(RunPastperf), Ending::HandOver("DARAVIVA"));
   EXPECT_EQ(run.keys.keys_left(), 0u);
 
-  // "y" is asked again in place, nothing else changed; "N" starts over on
-  // a cleared screen, the database question included.
+  // "y" is erased and asked again in place, nothing else changed; "N"
+  // starts over on a cleared screen, the database question included.
   const std::vector<Screen> confirmations = ScreensAskingAt(run.keys, 23, 57);
   ASSERT_EQ(confirmations.size(), 3u);
-  for (int row = 1; row <= 22; ++row) {
-    EXPECT_EQ(confirmations[1].Row(row), confirmations[0].Row(row)) << row;
-  }
-  EXPECT_EQ(confirmations[1].Row(23).substr(21, 37), "DATA FOR THIS HORSE CORRECT (Y/N)? y ");
+  EXPECT_EQ(confirmations[1], confirmations[0]);
+  EXPECT_EQ(confirmations[1].Row(23).substr(21, 37), "DATA FOR THIS HORSE CORRECT (Y/N)?   ");
   EXPECT_EQ(ScreensAskingAt(run.keys, 1, 72).size(), 2u);
   EXPECT_EQ(ScreensAskingAt(run.keys, 8, 76).size(), 2u);
   EXPECT_EQ(ScreensAskingAt(run.keys, 1, 72)[1].Row(5), std::string(80, ' '));
@@ -274,8 +273,8 @@ TEST(Pastperf, ColoursOnlyForDisplayOne) {
   static const struct {
     const char* display;
     ColourPair colours;
-  } cases[] = {{"1", {kBlack, kCyan}}, {"2", {}}, {"", {}}, {"0", {}}};
-  for (const auto& c : cases) {
+  } kCases[] = {{"1", {kBlack, kCyan}}, {"2", {}}, {"", {}}, {"0", {}}};
+  for (const auto& c : kCases) {
     ProgramRun run(c.display);
     PutRace(run.folder, {"", "", "", "", ""});
     run.Go(RunPastperf);  // the keyboard ends at the distance question
@@ -287,19 +286,24 @@ TEST(Pastperf, AFaultyFileEndsTheProgramAndChangesNoResultFile) {
   static const struct {
     const char* file;
     const char* content;  // nullptr: the file is missing
-    const char* report;
-  } cases[] = {
-      {"DISPLAY", nullptr, "cannot open DISPLAY: no such file"},
-      {"NAMES", nullptr, "cannot open NAMES: no such file"},
+    Ending ending;
+    bool asked;  // whether anything was asked before the end
+  } kCases[] = {
+      // A file the race needs from outside is missed before anything is
+      // asked, so no typing is lost.
+      {"DISPLAY", nullptr, Ending::UnpreparedFolder("cannot start: this folder lacks DISPLAY"),
+       false},
+      {"AVERAGES.TXT", nullptr,
+       Ending::UnpreparedFolder("cannot start: this folder lacks AVERAGES.TXT"), false},
+      {"NAMES", nullptr, Ending::Error("cannot open NAMES: no such file"), false},
       {"NAMES", "\"A\",\"B\",\"C\",\"D\",\"E\",\"F\",\"G\",\"H\",\"I\"\r\n",
-       "cannot read NAMES: it ends after 9 of 12 items"},
-      {"AVERAGES.TXT", nullptr, "cannot open AVERAGES.TXT: no such file"},
+       Ending::Error("cannot read NAMES: it ends after 9 of 12 items"), false},
       {"AVERAGES.TXT", "\"OTHER\",1.5\r\n",
-       "cannot read AVERAGES.TXT: it ends before its ZZEND record"},
+       Ending::Error("cannot read AVERAGES.TXT: it ends before its ZZEND record"), true},
       {"AVERAGES.TXT", "\"OTHER\",1.5,\"NEXT\",N/A,\"ZZEND\",0\r\n",
-       "cannot read AVERAGES.TXT: item 4 is not a number"},
+       Ending::Error("cannot read AVERAGES.TXT: item 4 is not a number"), true},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     ProgramRun run;
     PutRace(run.folder, {"RUN FAST", "", "", "", ""}, kAverages);
     for (const ResultFile& file : kResultFiles) {
@@ -318,8 +322,11 @@ TEST(Pastperf, AFaultyFileEndsTheProgramAndChangesNoResultFile) {
     run.keys.Type("6").PressAnyKey();
     Type(run.keys, kRunFast);
     TypeAll(run.keys, {"Y", "N"});
-    EXPECT_EQ(run.Go(RunPastperf), Ending::Error(c.report));
-    EXPECT_EQ(run.folder.files(), before) << c.report;
+    const std::size_t keys = run.keys.keys_left();
+    EXPECT_EQ(run.Go(RunPastperf), c.ending);
+    EXPECT_EQ(run.folder.files(), before) << c.ending.detail;
+    EXPECT_EQ(run.keys.shown().empty(), !c.asked) << c.ending.detail;
+    EXPECT_EQ(run.keys.keys_left() == keys, !c.asked) << c.ending.detail;
   }
 }
 

@@ -6,7 +6,7 @@ namespace furlex {
 
 std::unique_ptr<ByteSource> MemoryFolder::OpenInput(const std::string& name) {
   auto it = files_.find(name);
-  if (it == files_.end()) throw FileError("open", name, ENOENT);
+  if (it == files_.end()) ThrowFileError("open", name, ENOENT);
   return std::make_unique<StringSource>(it->second);
 }
 

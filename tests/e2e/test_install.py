@@ -59,6 +59,8 @@ class InstallTest(unittest.TestCase):
                 self.assertEqual(helped.returncode, 0, helped.stderr)
                 self.assertIn("Usage: " + name, helped.stdout.decode())
                 self.assertIn("furlex(7)", helped.stdout.decode())
+                self.assertIn("A race begins with RACEGATE", helped.stdout.decode())
+                self.assertEqual(run([program, "-h"]).stdout, helped.stdout)
                 if name in STAND_INS:
                     self.assertIn("stand-in", helped.stdout.decode())
                 if name in COMPANIONS:
@@ -115,6 +117,28 @@ class InstallTest(unittest.TestCase):
                 self.assertEqual(read_file(os.path.join(data, "furlex"), "AVERAGES.TXT"),
                                  f.read().decode("latin-1"))
             self.assertFalse(os.path.exists(os.path.join(root, "home")))
+        finally:
+            shutil.rmtree(root, ignore_errors=True)
+
+    def test_an_installed_program_in_a_folder_that_is_no_race_folder_says_how_to_prepare_it(self):
+        root = tempfile.mkdtemp(prefix="furlex-empty-")
+        folder = os.path.join(root, "race")
+        os.mkdir(folder)
+        env = dict(os.environ, XDG_DATA_HOME=os.path.join(root, "data"),
+                   HOME=os.path.join(root, "home"))
+        try:
+            result = run([self.installed("RACEGATE")], cwd=folder)
+            self.assertEqual(result.returncode, 1)
+            share = os.path.join(self.prefix, "share", "furlex")
+            prepare = "sh %s/prepare_race_folder.sh %s/kit ." % (share, share)
+            self.assertEqual(result.stderr.decode(),
+                             "RACEGATE: cannot start: this folder lacks DISPLAY and AVERAGES.TXT\n"
+                             "To make this folder a race folder, copy in the files of the kit:\n"
+                             "  %s\n" % prepare)
+            subprocess.run(prepare, shell=True, cwd=folder, env=env, check=True)
+            self.assertEqual(sorted(os.listdir(folder)), sorted(KIT + ["FACTORS"]))
+            result = run([self.installed("PASTPERF")], cwd=folder)
+            self.assertEqual(result.stderr.decode(), "PASTPERF: cannot open NAMES: no such file\n")
         finally:
             shutil.rmtree(root, ignore_errors=True)
 
