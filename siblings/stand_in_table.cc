@@ -5,8 +5,6 @@ namespace furlex {
 ProgramTable StandInTable(std::string_view name) {
   static const ProgramEntry kStandIns[] = {
       {"DARAVIVA", RunDaraviva},
-      {"PROGNOS", RunPrognos},
-      {"RAZAVU", RunRazavu},
       {"DBPOST", RunDbpost},
   };
   for (const ProgramEntry& entry : kStandIns) {

@@ -1,7 +1,8 @@
-// Stand-ins for the four programs outside FURLEX that the system hands
-// over to: DARAVIVA, PROGNOS, RAZAVU and DBPOST. Each is a small program on
-// the same console services and race files as the ten, so that the whole
-// loop of the system runs on a machine that has none of the real ones.
+// Stand-ins for two programs outside FURLEX that the system hands over to:
+// DARAVIVA and DBPOST (PROGNOS and RAZAVU are programs of their own, in
+// prognos/ and razavu/). Each is a small program on the same console
+// services and race files as the ten, so that the whole loop of the system
+// runs on a machine that has none of the real ones.
 //
 // They are built and installed into libexec/furlex/, which a hand-over
 // searches last (after the running program's directory and PATH): a real
@@ -10,11 +11,6 @@
 //
 //   DARAVIVA  says that the entry of the handicapping elements is not part
 //             of FURLEX; a key; hands over to TOOLDESK.
-//   PROGNOS   the field of the result record in DATA ranked from the best
-//             rating, the best-rated horse of ADATA and the field average;
-//             a key; hands over to TOOLDESK.
-//   RAZAVU    says that changing the factor values is not part of FURLEX;
-//             a key; hands over to PROGNOS.
 //   DBPOST    says that the horse database is kept outside FURLEX; a key;
 //             clears the screen and quits to the system.
 #ifndef FURLEX_SIBLINGS_STAND_INS_H_
@@ -28,14 +24,11 @@
 namespace furlex {
 
 Ending RunDaraviva(Services& services);
-Ending RunPrognos(Services& services);
-Ending RunRazavu(Services& services);
 Ending RunDbpost(Services& services);
 
 // The program table of a stand-in's binary: that stand-in alone (empty for
 // a name that is no stand-in). Every hand-over then leaves the process and
-// is looked for afresh, so the ten programs are found in their bin/, and a
-// real PROGNOS comes before the stand-in that RAZAVU would otherwise run.
+// is looked for afresh, so the ten programs are found in their bin/.
 ProgramTable StandInTable(std::string_view name);
 
 }  // namespace furlex

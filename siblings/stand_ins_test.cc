@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "console/line_format.h"
 #include "console/program_run.h"
 
 namespace furlex {
@@ -27,22 +24,6 @@ const char* const kDaravivaScreen =
     "     directory on PATH, is started instead of this stand-in.\n"
     "\n\n\n\n\n\n"
     "                    HIT ANY KEY TO GO ON TO THE UTILITY MENU\n"
-    "\n\n";
-
-const char* const kRazavuScreen =
-    "\n"
-    "                           RAZAVU  (FURLEX stand-in)\n"
-    "\n\n\n"
-    "     Changing the factor values is not part of FURLEX: the ratings stay\n"
-    "     as PASTPERF worked them out. Nothing in the race folder is changed.\n"
-    "\n"
-    "     Next: the predictions (PROGNOS).\n"
-    "\n\n\n\n"
-    "     This is the stand-in that FURLEX ships for RAZAVU.\n"
-    "     A real RAZAVU placed beside the ten FURLEX programs, or in a\n"
-    "     directory on PATH, is started instead of this stand-in.\n"
-    "\n\n\n\n\n\n"
-    "                       HIT ANY KEY TO SEE THE PREDICTIONS\n"
     "\n\n";
 
 const char* const kDbpostScreen =
@@ -73,7 +54,6 @@ TEST(StandIns, ShowTheirScreenWaitForAKeyAndEnd) {
     bool cleared_at_end;
   } cases[] = {
       {"DARAVIVA", RunDaraviva, kDaravivaScreen, Ending::HandOver("TOOLDESK"), false},
-      {"RAZAVU", RunRazavu, kRazavuScreen, Ending::HandOver("PROGNOS"), false},
       {"DBPOST", RunDbpost, kDbpostScreen, Ending::Quit(), true},
   };
   for (const auto& c : cases) {
@@ -94,119 +74,15 @@ TEST(StandIns, ShowTheirScreenWaitForAKeyAndEnd) {
   }
 }
 
-// A result record as PASTPERF writes it.
-struct Record {
-  float field_average;
-  std::vector<float> ratings;
-  std::vector<std::string> names;
-  std::vector<float> weights;
-  std::vector<float> numbers;
-};
-
-std::string RecordLine(const Record& r, const std::string& distance = "8.5") {
-  std::vector<Item> items{r.field_average};
-  for (float v : r.ratings) items.emplace_back(v);
-  for (const std::string& name : r.names) items.emplace_back(name);
-  items.emplace_back(std::string("6/14/26"));
-  items.emplace_back(std::string("AP/3/ALW 20,000"));
-  items.emplace_back(distance);
-  for (float v : r.weights) items.emplace_back(v);
-  for (float v : r.numbers) items.emplace_back(v);
-  return EncodeLine(items);
-}
-
-const Record kRatedRace = {
-    1.5436f,
-    {1.542345f, 1.542507f, 1.555234f, 1.541344f, 1.543333f, 1.52f, 0, 1.6f, 1.541344f, 17},
-    {"ALYSHEBA", "BET TWICE", "SHERLUCK", "EASY GOER", "SUNDAY SILENCE", "RUN, FAST", "",
-     "A NAME LONGER THAN THE THIRTY-TWO COLUMNS", "TWIN", ""},
-    {126, 126, 126, 126, 126, 118, 0, 122.5f, 140, 0},
-    {1, 2, 3, 4, 5, 6, 0, 8, 9, 0},
-};
-
-TEST(Prognos, RanksTheRatedHorsesFromTheBestRating) {
-  ProgramRun run;
-  run.folder.Put("DATA", RecordLine(kRatedRace));
-  run.folder.Put("ADATA", "\"RUN, FAST\"\r\n");
-  run.keys.PressAnyKey();
-  EXPECT_EQ(run.Go(RunPrognos), Ending::HandOver("TOOLDESK"));
-  // Slot 7 (empty) and slot 10 (a rating but no slot number: never rated)
-  // are left out; slots 9 and 4 share a rank, the higher slot first.
-  EXPECT_EQ(run.LastShown().ToString(),
-            "\n"
-            "                           PROGNOS  (FURLEX stand-in)\n"
-            "\n"
-            "     6/14/26     AP/3/ALW 20,000                     Distance: 8.5 furlongs\n"
-            "\n"
-            "     Rank  Slot  Horse                           Rating      Weight\n"
-            "     1.    6     RUN, FAST                       1.52        118\n"
-            "     2.    9     TWIN                            1.541344    140\n"
-            "     2.    4     EASY GOER                       1.541344    126\n"
-            "     4.    1     ALYSHEBA                        1.542345    126\n"
-            "     5.    2     BET TWICE                       1.542507    126\n"
-            "     6.    5     SUNDAY SILENCE                  1.543333    126\n"
-            "     7.    3     SHERLUCK                        1.555234    126\n"
-            "     8.    8     A NAME LONGER THAN THE THIRTY-  1.6         122.5\n"
-            "\n\n"
-            "     Best-rated horse (ADATA): RUN, FAST\n"
-            "     Field average:            1.5436\n"
-            "\n"
-            "     This is the stand-in that FURLEX ships for PROGNOS.\n"
-            "     A real PROGNOS placed beside the ten FURLEX programs, or in a\n"
-            "     directory on PATH, is started instead of this stand-in.\n"
-            "                    HIT ANY KEY TO GO ON TO THE UTILITY MENU\n"
-            "\n\n");
-  EXPECT_EQ(run.folder.files().size(), 3u);  // nothing written
-}
-
-TEST(Prognos, ADataStillInItsFirstFormGivesAPlainMessage) {
-  ProgramRun run;
-  run.folder.Put("DATA",
-                 "\"ALYSHEBA\",\"BET TWICE\",\"SHERLUCK\",\"EASY GOER\",\"SUNDAY SILENCE\","
-                 "\"RUN FAST\",\"\",\"\",\"\",\"\",\"6/14/26\",\"AP/3\"\r\n");
-  run.keys.PressAnyKey();
-  EXPECT_EQ(run.Go(RunPrognos), Ending::HandOver("TOOLDESK"));
-  const Screen& shown = run.LastShown();
-  EXPECT_EQ(shown.Row(6).substr(5, 56), "No predictions yet: the race in DATA has not been rated.");
-  EXPECT_EQ(shown.Row(7).substr(5, 43), "PASTPERF rates it (utility menu, choice 3).");
-  EXPECT_EQ(shown.Row(14).substr(5, 51), "This is the stand-in that FURLEX ships for PROGNOS.");
-  EXPECT_EQ(shown.Row(23).substr(20, 40), "HIT ANY KEY TO GO ON TO THE UTILITY MENU");
-  for (int row : {4, 5, 17, 18}) EXPECT_EQ(shown.Row(row), std::string(80, ' ')) << row;
-}
-
-TEST(Prognos, AMissingOrDamagedFileEndsWithAReportNamingIt) {
-  const std::string whole = RecordLine(kRatedRace);
-  const std::string short_record = whole.substr(0, whole.find("\"6/14/26\""));  // 21 items
-  std::string bad_weight = whole;
-  bad_weight.replace(bad_weight.find(",118,"), 5, ",ABC,");
-  const struct {
-    const char* what;
-    std::optional<std::string> data;
-    bool adata;
-    const char* report;
-  } cases[] = {
-      {"no DATA", std::nullopt, true, "cannot open DATA: no such file"},
-      {"a short DATA", short_record, true, "cannot read DATA: it ends after 21 of 44 items"},
-      {"a weight that is no number", bad_weight, true, "cannot read DATA: item 30 is not a number"},
-      {"no ADATA", whole, false, "cannot open ADATA: no such file"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ProgramRun run;
-    if (c.data) run.folder.Put("DATA", *c.data);
-    if (c.adata) run.folder.Put("ADATA", "\"RUN, FAST\"\r\n");
-    run.keys.PressAnyKey();
-    EXPECT_EQ(run.Go(RunPrognos), Ending::Error(c.report));
-  }
-}
-
 TEST(StandInTable, HoldsTheNamedStandInAlone) {
-  for (const char* name : {"DARAVIVA", "PROGNOS", "RAZAVU", "DBPOST"}) {
+  for (const char* name : {"DARAVIVA", "DBPOST"}) {
     const ProgramTable table = StandInTable(name);
     ASSERT_EQ(table.size(), 1u) << name;
     EXPECT_STREQ(table[0].name, name);
   }
   EXPECT_TRUE(StandInTable("TOOLDESK").empty());
+  EXPECT_TRUE(StandInTable("PROGNOS").empty());  // programs of their own
+  EXPECT_TRUE(StandInTable("RAZAVU").empty());
   EXPECT_TRUE(StandInTable("daraviva").empty());
 }
 
