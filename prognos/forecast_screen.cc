@@ -111,17 +111,31 @@ std::string HorseRow(const ForecastRow& row) {
 }
 
 std::string WeightsLine(const FactorValues& values) {
-  std::vector<std::string> pairs;
-  for (int i = 0; i < kFactorCount; ++i) {
-    pairs.push_back(std::string(kFactorInfo[i].name) + " " + TwoDecimals(values.weights[i]));
+  // "0.25" as ".25" and "-0.25" as "-.25", where the line needs the room.
+  const auto short_text = [](float weight) {
+    std::string text = TwoDecimals(weight);
+    const std::size_t zero = text[0] == '-' ? 1 : 0;
+    if (text.compare(zero, 2, "0.") == 0) text.erase(zero, 1);
+    return text;
+  };
+  // The first of these that fits: two blanks between the pairs, then one,
+  // then the same with the short numbers.
+  static const struct {
+    const char* gap;
+    bool short_numbers;
+  } kLayouts[] = {{"  ", false}, {" ", false}, {"  ", true}, {" ", true}};
+  std::string line;
+  for (const auto& layout : kLayouts) {
+    line.clear();
+    for (int i = 0; i < kFactorCount; ++i) {
+      const float weight = values.weights[i];
+      if (i > 0) line += layout.gap;
+      line += std::string(kFactorInfo[i].name) + " " +
+              (layout.short_numbers ? short_text(weight) : TwoDecimals(weight));
+    }
+    if (line.size() <= Screen::kColumns) break;
   }
-  // Two blanks between the pairs where the line has room for them.
-  for (const char* gap : {"  ", " "}) {
-    std::string line = pairs[0];
-    for (int i = 1; i < kFactorCount; ++i) line += gap + pairs[i];
-    if (line.size() <= Screen::kColumns || gap[1] == '\0') return Cut(line);
-  }
-  return "";
+  return Cut(line);
 }
 
 std::string OverlayKey(const FactorValues& values) {

@@ -54,7 +54,9 @@ std::string OfferedOddsText(float odds);
 // The 80 columns of a horse's row.
 std::string HorseRow(const ForecastRow& row);
 
-// "RATING 0.5  STRETCH 0.1  ...": the seven weights, each to two decimals.
+// "RATING 0.5  STRETCH 0.1  ...": the seven weights, each to two decimals,
+// with fewer blanks, then without the 0 before the point, where the 80
+// columns need it.
 std::string WeightsLine(const FactorValues& values);
 
 // The key to "*", with the margin in force.

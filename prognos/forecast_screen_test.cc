@@ -50,19 +50,29 @@ TEST(ForecastScreen, OddsOnOfferAsAHandicapperWritesThem) {
 }
 
 TEST(ForecastScreen, TheWeightsInOneLineOfTheScreen) {
+  FactorValues tenths;
+  tenths.weights = {0.5f, 0.1f, 0.4f, 0.2f, 0.2f, 0.3f, 0.3f};
   FactorValues quarters;
   quarters.weights = {0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f, 0.25f};
   FactorValues odd;
   odd.weights = {0.123457f, 9.99999f, 0.0f, 1e-7f, 7.0f, 0.3f, 4.045f};
+  FactorValues negative;
+  negative.weights = {0.051f, 0.081f, 0.173f, -0.063f, -0.037f, 0.264f, 0.367f};
+  FactorValues longest;
+  longest.weights = {-9.99f, -9.99f, -9.99f, -9.99f, -9.99f, -9.99f, -9.99f};
   static const struct {
     FactorValues values;
     const char* line;
   } kCases[] = {
-      {DefaultFactorValues(),
-       "RATING 0.5  STRETCH 0.1  SPEED 0.4  CLASS 0.2  MONEY 0.2  JOCKEY 0.3  LAST 0.3"},
+      {tenths, "RATING 0.5  STRETCH 0.1  SPEED 0.4  CLASS 0.2  MONEY 0.2  JOCKEY 0.3  LAST 0.3"},
       // Too long with two blanks between the pairs: one.
       {quarters, "RATING 0.25 STRETCH 0.25 SPEED 0.25 CLASS 0.25 MONEY 0.25 JOCKEY 0.25 LAST 0.25"},
       {odd, "RATING 0.12  STRETCH 10  SPEED 0  CLASS 0  MONEY 7  JOCKEY 0.3  LAST 4.05"},
+      // Too long even so: without the 0 before the point.
+      {negative,
+       "RATING .05  STRETCH .08  SPEED .17  CLASS -.06  MONEY -.04  JOCKEY .26  LAST .37"},
+      // Too long in every layout: cut at the 80th column.
+      {longest, "RATING -9.99 STRETCH -9.99 SPEED -9.99 CLASS -9.99 MONEY -9.99 JOCKEY -9.99 LAST"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(WeightsLine(c.values), c.line);
@@ -71,7 +81,8 @@ TEST(ForecastScreen, TheWeightsInOneLineOfTheScreen) {
 }
 
 TEST(ForecastScreen, TheOverlayKeyNamesTheMargin) {
-  FactorValues values = DefaultFactorValues();
+  FactorValues values;
+  values.margin_percent = 20;
   EXPECT_EQ(OverlayKey(values),
             "* overlay: a bet at the odds on offer expects to gain 20% or more (MARGIN)");
   values.margin_percent = 12.345f;

@@ -24,9 +24,11 @@ std::string TestData(const std::string& name) {
   return text.str();
 }
 
-// The files of the known race in prognos/testdata.
-const char* const kRaceFiles[] = {"DATA",         "CHTLATE.DAT",  "CHTPACE.DAT",  "CHTGRADE.DAT",
-                                  "CHTPURSE.DAT", "CHTRIDER.DAT", "CHTPRIOR.DAT", "ODDS"};
+// The files of the known race in prognos/testdata, with the factor values
+// of its golden screen.
+const char* const kRaceFiles[] = {"DATA",         "CHTLATE.DAT",  "CHTPACE.DAT",
+                                  "CHTGRADE.DAT", "CHTPURSE.DAT", "CHTRIDER.DAT",
+                                  "CHTPRIOR.DAT", "ODDS",         "FACTORS"};
 
 // The known race's files but `missing`.
 void PutKnownRace(ProgramRun& run, const std::string& missing = "") {
@@ -69,13 +71,13 @@ std::string HorseRows(const Screen& screen) {
 
 TEST(Prognos, FactorsChangeTheForecastAndItsOrder) {
   ProgramRun built_in;
-  PutKnownRace(built_in);
+  PutKnownRace(built_in, "FACTORS");
   const Screen by_default = Shown(built_in);
 
   ProgramRun same;
   PutKnownRace(same);
   same.folder.Put("FACTORS", EncodeFactors(DefaultFactorValues()));
-  EXPECT_EQ(Shown(same), by_default) << "FACTORS holding the built-in values";
+  EXPECT_EQ(Shown(same), by_default) << "without FACTORS, the built-in values count";
 
   // Speed alone: the order of the speed figures (92 84 71 96 95 88 63 78 90).
   FactorValues speed_alone;
@@ -135,6 +137,7 @@ TEST(Prognos, FilesLeftOutAreNamedAndTheirFactorCountsForNothing) {
   other_names.replace(other_names.find("COPPER LANTERN"), 14, "COPPER LANTERNS");
   ProgramRun run;
   PutKnownRace(run, "ODDS");
+  run.folder.Put("FACTORS", EncodeFactors(DefaultFactorValues()));
   run.folder.Put("CHTPACE.DAT", other_date);
   run.folder.Put("CHTGRADE.DAT", other_names);
   run.folder.Put("CHTRIDER.DAT", "1,2,3\r\n");
@@ -165,6 +168,7 @@ TEST(Prognos, FilesLeftOutAreNamedAndTheirFactorCountsForNothing) {
 TEST(Prognos, WithOnlyDataTheRatingAloneCounts) {
   ProgramRun run;
   run.folder.Put("DATA", TestData("DATA"));
+  run.folder.Put("FACTORS", TestData("FACTORS"));
   const Screen shown = Shown(run);
   static const char* const kLeftOut[] = {
       "CHTLATE.DAT left out: not there",  "CHTPACE.DAT left out: not there",

@@ -43,10 +43,13 @@ std::string Padded(std::string text, std::size_t width) {
   return text;
 }
 
-std::string WeightsGuide() {
-  std::string guide = "a factor counts in a horse's chance to win.";
-  if (kLeastWeight < 0) guide += " A negative weight turns it round.";
-  return guide;
+// What a weight does, in two lines that fit beside the range they name.
+std::array<std::string, 2> WeightsGuide() {
+  std::string second = "in a horse's chance; 0 leaves it out";
+  second += kLeastWeight < 0 ? ", and below 0 it counts the other way." : ".";
+  return {"Weights: from " + NumberToText(kLeastWeight) + " to " + NumberToText(kMostWeight) +
+              ". A larger weight makes its factor count for more",
+          second};
 }
 
 // The whole screen: the values in force, the answers taken and the guide.
@@ -69,11 +72,9 @@ void Draw(Console& console, const FactorValues& in_force, const Answers& answers
     }
     console.PrintAt(kFirstValueRow + i, kNameColumn, row);
   }
-  console.PrintAt(16, kNameColumn,
-                  "Weights: from " + NumberToText(kLeastWeight) + " to " +
-                      NumberToText(kMostWeight) +
-                      ". 0 leaves a factor out; the larger its weight, the more");
-  console.PrintAt(17, kNameColumn, WeightsGuide());
+  const std::array<std::string, 2> guide = WeightsGuide();
+  console.PrintAt(16, kNameColumn, guide[0]);
+  console.PrintAt(17, kNameColumn, guide[1]);
   console.PrintAt(18, kNameColumn,
                   "Margin: from " + NumberToText(kLeastMarginPercent) + " to " +
                       NumberToText(kMostMarginPercent) +

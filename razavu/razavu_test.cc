@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/number_text.h"
 #include "console/program_run.h"
 #include "forecast/factors.h"
 
@@ -13,7 +14,13 @@ namespace {
 
 const Ending kEndOfInput = Ending::Error("cannot read the keyboard: end of input");
 
-// The screen at the first question, on a folder without FACTORS.
+// The factor values of the golden screen below.
+const char kGoldenFactors[] =
+    "\"RATING\",0.5\r\n\"STRETCH\",0.1\r\n\"SPEED\",0.4\r\n\"CLASS\",0.2\r\n"
+    "\"MONEY\",0.2\r\n\"JOCKEY\",0.3\r\n\"LAST\",0.3\r\n\"MARGIN\",20\r\n";
+
+// The screen at the first question, with kGoldenFactors in FACTORS; the
+// guide's two rows on weights name the range of factors.h and come apart.
 const char* const kFirstScreen =
     "\n"
     "                   RAZAVU: THE FACTOR VALUES OF THE FORECAST\n"
@@ -29,8 +36,7 @@ const char* const kFirstScreen =
     "  LAST      finish in the last race           0.3\n"
     "  MARGIN    overlay margin, per cent          20\n"
     "\n\n"
-    "  Weights: from 0 to 10. 0 leaves a factor out; the larger its weight, the more\n"
-    "  a factor counts in a horse's chance to win.\n"
+    "@\n"
     "  Margin: from 0 to 100 per cent. A horse is an overlay when a bet on it at\n"
     "  the odds on offer expects to gain at least the margin over its stake.\n"
     "\n"
@@ -53,15 +59,28 @@ void Answer(ProgramRun& run, const std::vector<std::string>& values,
 
 const std::vector<std::string> kAllKept(kFactorCount + 1, "");
 
+// kFirstScreen with the two rows on weights for the range of factors.h.
+std::string FirstScreen() {
+  std::string screen = kFirstScreen;
+  std::string guide = "  Weights: from " + NumberToText(kLeastWeight) + " to " +
+                      NumberToText(kMostWeight) +
+                      ". A larger weight makes its factor count for more\n" +
+                      "  in a horse's chance; 0 leaves it out";
+  guide += kLeastWeight < 0 ? ", and below 0 it counts the other way." : ".";
+  return screen.replace(screen.find('@'), 1, guide);
+}
+
 TEST(Razavu, ListsTheFactorsWithTheirMeaningAndValueAndAsksTheFirst) {
   ProgramRun run;
+  run.folder.Put("FACTORS", kGoldenFactors);
   EXPECT_EQ(run.Go(RunRazavu), kEndOfInput);
   const Screen& shown = run.LastShown();
-  EXPECT_EQ(shown.ToString(), kFirstScreen);
+  EXPECT_EQ(shown.ToString(), FirstScreen());
+  for (int row = 16; row <= 17; ++row) EXPECT_EQ(shown.Row(row).back(), ' ') << "fits its row";
   EXPECT_EQ(shown.cursor_row(), 6);
   EXPECT_EQ(shown.cursor_column(), 60);
   EXPECT_EQ(shown.At(1, 1).colours, (ColourPair{kBlack, kCyan}));
-  EXPECT_FALSE(run.folder.Has("FACTORS"));
+  EXPECT_EQ(run.folder.Get("FACTORS"), kGoldenFactors);
 }
 
 TEST(Razavu, EnterKeepsEachValueAndYWritesThemThenPrognosShowsThem) {
@@ -111,6 +130,7 @@ TEST(Razavu, ChangedValuesAreWrittenAndTheOthersKept) {
 
 TEST(Razavu, TheScreenShowsEachValueTakenBeforeTheConfirmation) {
   ProgramRun run;
+  run.folder.Put("FACTORS", kGoldenFactors);
   Answer(run, {"", "2", "", "", " 0 ", "", "10", "12.5%"}, {});
   EXPECT_EQ(run.Go(RunRazavu), kEndOfInput);
   const Screen& shown = run.LastShown();

@@ -36,9 +36,14 @@ def forecast(rows):
 
 class ForecastTest(unittest.TestCase):
     def setUp(self):
-        self.folder = make_race_folder("1", {name: fixture(name) for name in RACE_FILES})
+        files = {name: fixture(name) for name in RACE_FILES}
+        # The rating alone to begin with.
+        files["FACTORS"] = ('"RATING",10\r\n"STRETCH",0\r\n"SPEED",0\r\n"CLASS",0\r\n'
+                            '"MONEY",0\r\n"JOCKEY",0\r\n"LAST",0\r\n"MARGIN",20\r\n')
+        self.folder = make_race_folder("1", files)
         self.data = items_of(read_file(self.folder, "DATA"))
         self.speed = [float(v) for v in items_of(read_file(self.folder, "CHTPACE.DAT"))[:10]]
+        self.rating = [float(v) for v in self.data[1:11]]
 
     def tearDown(self):
         shutil.rmtree(self.folder, ignore_errors=True)
@@ -83,13 +88,15 @@ class ForecastTest(unittest.TestCase):
             self.assertEqual(rows[0].strip(), "FURLEX PREDICTIONS")
             self.assertEqual(rows[1][:21], "6/14/26     SAMPLE/1/")
             before = self.check_forecast(rows)
+            # The rating alone: the best (lowest) rating first.
+            self.assertEqual([h[0] for h in before],
+                             sorted((h[0] for h in before), key=lambda s: self.rating[s - 1]))
             t.key("x")
 
-            # Speed alone, at the largest weight: the order of the speed
-            # figures.
+            # Speed alone instead: the order of the speed figures.
             t.wait_text(5, 22, "FURLEX UTILITY MENU")
             self.answer(t, 18, 22, "7")
-            self.razavu(t, ["0", "0", "10", "0", "0", "0", "0", ""])
+            self.razavu(t, ["0", "", "10", "", "", "", "", ""])
             rows = t.wait_text(25, 21, "HIT ANY KEY TO GO ON TO THE UTILITY MENU")
             after = self.check_forecast(rows)
             self.assertNotEqual([h[0] for h in after], [h[0] for h in before], t.show())
