@@ -3,7 +3,7 @@
 #include <string>
 
 #include "charts/chart_programs.h"
-#include "console/program_run.h"
+#include "testing/program_run.h"
 
 namespace furlex {
 namespace {

@@ -1,23 +1,6 @@
 #include "console/console.h"
 
 namespace furlex {
-namespace {
-
-std::string KeyText(const Key& key) {
-  switch (key.kind) {
-    case Key::kCharacter:
-      return std::string(1, key.ch);
-    case Key::kEnter:
-      return "\r";
-    case Key::kBackspace:
-      return "\b";
-    case Key::kOther:
-      break;
-  }
-  return "\x1b";
-}
-
-}  // namespace
 
 void Console::PrintAt(int row, int column, std::string_view text) {
   MoveCursor(row, column);
@@ -63,12 +46,6 @@ std::string Console::AskLine(std::string_view prompt, AskForm form) {
   place(answer.size());
   screen_.NewLine();
   return answer;
-}
-
-std::string Console::PollKey() {
-  frontend_.Show(screen_);
-  const std::optional<Key> key = frontend_.ReadKey(0);
-  return key ? KeyText(*key) : std::string();
 }
 
 void Console::WaitForKey() {

@@ -41,8 +41,6 @@ class Console {
   // MoveCursor, then AskLine.
   std::string AskAt(int row, int column, std::string_view prompt, AskForm form);
 
-  // The next waiting key as a non-empty text, or at once "" when none waits.
-  std::string PollKey();
   // Waits for any key and takes it; nothing is echoed.
   void WaitForKey();
   void Pause(int milliseconds);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/scripted_frontend.h"
 #include "console/service_error.h"
+#include "testing/scripted_frontend.h"
 
 namespace furlex {
 namespace {
@@ -56,23 +56,18 @@ TEST(AskLine, EndOfInputIsAServiceError) {
   EXPECT_THROW(console.AskLine("", AskForm::kQuestion), ServiceError);
 }
 
-TEST(PollKey, ReturnsAtOnceWhenNoKeyWaits) {
-  ScriptedFrontend frontend;
-  frontend.Idle().Press({Key::kCharacter, 'q'}).Press({Key::kOther, 0});
-  Console console(frontend);
-  EXPECT_EQ(console.PollKey(), "");
-  EXPECT_EQ(console.PollKey(), "q");
-  EXPECT_FALSE(console.PollKey().empty());
-  EXPECT_EQ(console.PollKey(), "");
-}
-
 TEST(WaitForKey, TakesOneKeyAndEchoesNothing) {
-  ScriptedFrontend frontend;
-  frontend.Press({Key::kCharacter, 'Z'}).Type("NEXT");
-  Console console(frontend);
-  console.WaitForKey();
-  EXPECT_EQ(console.screen().ToString(), std::string(25, '\n'));
-  EXPECT_EQ(console.AskLine("", AskForm::kPlain), "NEXT");
+  // Any key ends the wait, one that is not printable too.
+  const Key keys[] = {
+      {Key::kCharacter, 'Z'}, {Key::kOther, 0}, {Key::kEnter, 0}, {Key::kBackspace, 0}};
+  for (const Key& key : keys) {
+    ScriptedFrontend frontend;
+    frontend.Press(key).Type("NEXT");
+    Console console(frontend);
+    console.WaitForKey();
+    EXPECT_EQ(console.screen().ToString(), std::string(25, '\n'));
+    EXPECT_EQ(console.AskLine("", AskForm::kPlain), "NEXT");
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "console/program.h"
 #include "console/service_error.h"
+#include "testing/memory_folder.h"
 
 namespace furlex {
 namespace {

@@ -8,13 +8,12 @@
 #ifndef FURLEX_CONSOLE_RACE_FOLDER_H_
 #define FURLEX_CONSOLE_RACE_FOLDER_H_
 
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "console/line_format.h"
+#include "console/service_error.h"
 
 namespace furlex {
 
@@ -25,9 +24,9 @@ class RaceFolder {
   virtual void Replace(const std::string& name, std::string_view content) = 0;
 };
 
-// The file operations that can be made to fail, for tests of the failure
-// paths of a real folder.
-enum class FileOperation { kOpen, kRead, kWrite, kSync, kRename };
+// The report of a failed operation on the file `name`: "cannot VERB NAME:
+// CAUSE", the cause told by the errno value `error`.
+ServiceError FileError(const char* verb, const std::string& name, int error);
 
 // A folder of the real file system; by default the current directory.
 class DirectoryFolder : public RaceFolder {
@@ -36,35 +35,20 @@ class DirectoryFolder : public RaceFolder {
   std::unique_ptr<ByteSource> OpenInput(const std::string& name) override;
   void Replace(const std::string& name, std::string_view content) override;
 
-  // Tests: make every later `operation` on a file whose name is `name` fail
-  // (a read then ends short, after `short_read_bytes` bytes).
-  void InjectFault(FileOperation operation, std::string name, std::size_t short_read_bytes = 0);
+ protected:
+  // The steps of Replace that can fail on a sound folder: writing the
+  // content to the temporary file `fd`, flushing it to disk, renaming it
+  // over the file `name`. Each returns 0, or the errno value that Replace
+  // reports after it has removed the temporary file. They are virtual so
+  // that a folder standing in for a failing disk can fail them one by one.
+  virtual int WriteTemporary(const std::string& name, int fd, std::string_view content);
+  virtual int SyncTemporary(const std::string& name, int fd);
+  virtual int RenameTemporary(const std::string& name, const std::string& temporary);
 
  private:
-  bool Faulty(FileOperation operation, const std::string& name) const;
   std::string PathOf(const std::string& name) const;
 
   std::string directory_;
-  std::set<std::pair<FileOperation, std::string>> faults_;
-  std::size_t short_read_bytes_ = 0;
-};
-
-// A folder held in memory, for tests.
-class MemoryFolder : public RaceFolder {
- public:
-  std::unique_ptr<ByteSource> OpenInput(const std::string& name) override;
-  void Replace(const std::string& name, std::string_view content) override;
-
-  void Put(const std::string& name, std::string content) { files_[name] = std::move(content); }
-  bool Has(const std::string& name) const { return files_.count(name) != 0; }
-  const std::string& Get(const std::string& name) const { return files_.at(name); }
-  const std::map<std::string, std::string>& files() const { return files_; }
-  // Tests: every later write of `name` fails, leaving the old content.
-  void FailWrites(const std::string& name) { failing_writes_.insert(name); }
-
- private:
-  std::map<std::string, std::string> files_;
-  std::set<std::string> failing_writes_;
 };
 
 }  // namespace furlex

@@ -14,8 +14,8 @@
 
 #include "console/line_format.h"
 #include "console/number_text.h"
-#include "console/program_run.h"
 #include "console/race_files.h"
+#include "testing/program_run.h"
 
 namespace furlex::pastperf_testing {
 

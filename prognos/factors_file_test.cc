@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/service_error.h"
+#include "testing/memory_folder.h"
 
 namespace furlex {
 namespace {

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "console/program_run.h"
 #include "forecast/factors.h"
+#include "testing/program_run.h"
 
 namespace furlex {
 namespace {

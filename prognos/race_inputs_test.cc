@@ -7,6 +7,7 @@
 
 #include "console/line_format.h"
 #include "console/service_error.h"
+#include "testing/memory_folder.h"
 
 namespace furlex {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/program_run.h"
 #include "console/race_files.h"
+#include "testing/program_run.h"
 
 namespace furlex {
 namespace {

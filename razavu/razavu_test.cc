@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "console/number_text.h"
-#include "console/program_run.h"
 #include "forecast/factors.h"
+#include "testing/program_run.h"
 
 namespace furlex {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "console/line_format.h"
 #include "console/number_text.h"
-#include "console/program_run.h"
 #include "pastperf/pastperf.h"
+#include "testing/program_run.h"
 
 namespace furlex {
 namespace {

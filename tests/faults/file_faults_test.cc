@@ -24,9 +24,11 @@
 #include "console/program.h"
 #include "console/race_files.h"
 #include "console/race_folder.h"
-#include "console/scripted_frontend.h"
 #include "console/service_error.h"
 #include "furlex/program_table.h"
+#include "testing/faulty_folder.h"
+#include "testing/memory_folder.h"
+#include "testing/scripted_frontend.h"
 
 namespace furlex {
 namespace {
@@ -182,7 +184,7 @@ void ExpectFaultReported(const ProgramCase& program, const std::string& file, co
   TemporaryFolder folder;
   const Files seed = SeedFiles();
   folder.Write(seed);
-  DirectoryFolder directory(folder.path());
+  FaultyFolder directory(folder.path());
   directory.InjectFault(fault.operation, file, fault.short_read_bytes);
 
   const Ending ending = Run(program, directory);

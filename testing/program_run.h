@@ -1,13 +1,14 @@
 // ProgramRun: one run of a program on a scripted keyboard and a folder in
 // memory, for tests. Queue keys on `keys`, put files in `folder`, call Go,
 // then read the ending, the files and the screens shown.
-#ifndef FURLEX_CONSOLE_PROGRAM_RUN_H_
-#define FURLEX_CONSOLE_PROGRAM_RUN_H_
+#ifndef FURLEX_TESTING_PROGRAM_RUN_H_
+#define FURLEX_TESTING_PROGRAM_RUN_H_
 
 #include <string>
 
 #include "console/program.h"
-#include "console/scripted_frontend.h"
+#include "testing/memory_folder.h"
+#include "testing/scripted_frontend.h"
 
 namespace furlex {
 
@@ -33,4 +34,4 @@ struct ProgramRun {
 
 }  // namespace furlex
 
-#endif  // FURLEX_CONSOLE_PROGRAM_RUN_H_
+#endif  // FURLEX_TESTING_PROGRAM_RUN_H_

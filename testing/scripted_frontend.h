@@ -1,8 +1,8 @@
 // ScriptedFrontend: a Frontend for tests. It hands out the keys of a script
 // and records every screen shown to the user, so a test can read the screen
 // as it stood at each question.
-#ifndef FURLEX_CONSOLE_SCRIPTED_FRONTEND_H_
-#define FURLEX_CONSOLE_SCRIPTED_FRONTEND_H_
+#ifndef FURLEX_TESTING_SCRIPTED_FRONTEND_H_
+#define FURLEX_TESTING_SCRIPTED_FRONTEND_H_
 
 #include <deque>
 #include <string_view>
@@ -19,8 +19,6 @@ class ScriptedFrontend : public Frontend {
   // Queues one key press.
   ScriptedFrontend& Press(Key key);
   ScriptedFrontend& PressAnyKey() { return Press(Key{Key::kCharacter, ' '}); }
-  // Queues "no key waiting" for one PollKey.
-  ScriptedFrontend& Idle();
 
   void Show(const Screen& screen) override;
   // The next key of the script. An empty script is the end of the input: a
@@ -31,19 +29,17 @@ class ScriptedFrontend : public Frontend {
 
   // Every screen shown, oldest first; the last is what the user saw last.
   const std::vector<Screen>& shown() const { return shown_; }
-  void set_recording(bool recording) { recording_ = recording; }
   std::size_t keys_left() const { return keys_.size(); }
   int slept_ms() const { return slept_ms_; }
   bool keyboard_locks_set() const { return keyboard_locks_set_; }
 
  private:
-  std::deque<std::optional<Key>> keys_;
+  std::deque<Key> keys_;
   std::vector<Screen> shown_;
-  bool recording_ = true;
   int slept_ms_ = 0;
   bool keyboard_locks_set_ = false;
 };
 
 }  // namespace furlex
 
-#endif  // FURLEX_CONSOLE_SCRIPTED_FRONTEND_H_
+#endif  // FURLEX_TESTING_SCRIPTED_FRONTEND_H_

@@ -1,4 +1,4 @@
-#include "console/scripted_frontend.h"
+#include "testing/scripted_frontend.h"
 
 #include "console/service_error.h"
 
@@ -18,13 +18,8 @@ ScriptedFrontend& ScriptedFrontend::Press(Key key) {
   return *this;
 }
 
-ScriptedFrontend& ScriptedFrontend::Idle() {
-  keys_.push_back(std::nullopt);
-  return *this;
-}
-
 void ScriptedFrontend::Show(const Screen& screen) {
-  if (recording_) shown_.push_back(screen);
+  shown_.push_back(screen);
 }
 
 std::optional<Key> ScriptedFrontend::ReadKey(int timeout_ms) {
@@ -32,7 +27,7 @@ std::optional<Key> ScriptedFrontend::ReadKey(int timeout_ms) {
     if (timeout_ms == 0) return std::nullopt;
     throw ServiceError("cannot read the keyboard: end of input");
   }
-  std::optional<Key> key = keys_.front();
+  const Key key = keys_.front();
   keys_.pop_front();
   return key;
 }
