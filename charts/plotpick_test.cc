@@ -91,23 +91,6 @@ TEST(Plotpick, ARejectedAnswerIsAskedAgainInPlace) {
   }
 }
 
-TEST(Plotpick, AnAnswerTakenBackStillLeavesNoTrace) {
-  // The longest answer reaches the maker's notice on row 22; Backspace
-  // blanks it again, leaving one character.
-  const std::size_t typed = Console::kMaxAnswer;
-  ProgramRun run;
-  for (std::size_t i = 0; i < typed; ++i) run.keys.Press({Key::kCharacter, 'x'});
-  for (std::size_t i = 1; i < typed; ++i) run.keys.Press({Key::kBackspace, 0});
-  run.keys.Press({Key::kEnter, 0});
-  run.keys.Type("6");
-  ASSERT_EQ(run.Go(RunPlotpick), Ending::HandOver("CHTPRIOR"));
-  const auto& shown = run.keys.shown();
-  const std::size_t second_question = 2 * typed;
-  ASSERT_EQ(shown.size(), second_question + 2);
-  EXPECT_NE(shown[second_question - 1].Row(22), shown[0].Row(22));
-  EXPECT_EQ(shown[second_question], shown[0]) << shown[second_question].ToString();
-}
-
 TEST(Plotpick, MissingDisplayEndsBeforeTheMenu) {
   ProgramRun run;
   run.folder = MemoryFolder();

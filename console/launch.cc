@@ -26,33 +26,10 @@ std::string OwnDirectory() {
   return own.substr(0, own.rfind('/'));
 }
 
-// The programs outside the system that FURLEX builds itself, in
-// libexec/furlex, and what their --help says they do.
-struct OutsideHelp {
-  const char* program;
-  const char* what;
-};
-const OutsideHelp kOutsideHelp[] = {
-    {"PROGNOS",
-     "PROGNOS shows the forecast of the race in the race folder: each rated\n"
-     "horse's chance to win, its fair odds, the odds on offer and the overlays,\n"
-     "worked out from the factor values in FACTORS (RAZAVU changes them).\n"},
-    {"RAZAVU",
-     "RAZAVU changes the factor values of the forecast, kept in FACTORS: the\n"
-     "weight of each of the seven factors and the overlay margin. It then\n"
-     "hands over to PROGNOS, which shows the forecast they give.\n"},
-};
-
-const char* OutsideHelpOf(const char* program) {
-  for (const OutsideHelp& help : kOutsideHelp) {
-    if (std::strcmp(help.program, program) == 0) return help.what;
-  }
-  return nullptr;
-}
-
 // Arguments: none runs the program; --help and --version answer and exit.
 // Returns the exit status when the program is not to run.
-std::optional<int> HandleArguments(const char* program, LaunchKind kind, int argc, char** argv) {
+std::optional<int> HandleArguments(const char* program, LaunchKind kind, const char* about,
+                                   int argc, char** argv) {
   if (argc <= 1) return std::nullopt;
   const std::string argument = argv[1];
   if (argc == 2 && argument == "--help" && kind == LaunchKind::kSystem) {
@@ -64,14 +41,14 @@ std::optional<int> HandleArguments(const char* program, LaunchKind kind, int arg
         program, program);
     return 0;
   }
-  if (argc == 2 && argument == "--help" && OutsideHelpOf(program) != nullptr) {
+  if (argc == 2 && argument == "--help" && kind == LaunchKind::kCompanion) {
     std::printf(
         "Usage: %s\n"
         "%s"
-        "Run it with no arguments in a race folder; see furlex(7). A program\n"
-        "of the same name beside the ten FURLEX programs, or on PATH, is\n"
-        "started instead of this one.\n",
-        program, OutsideHelpOf(program));
+        "FURLEX ships this %s. A %s of your own, placed beside the ten\n"
+        "FURLEX programs or on PATH, is started instead. Run it with no\n"
+        "arguments in a race folder; see furlex(7).\n",
+        program, about != nullptr ? about : "", program, program);
     return 0;
   }
   if (argc == 2 && argument == "--help") {
@@ -94,8 +71,9 @@ std::optional<int> HandleArguments(const char* program, LaunchKind kind, int arg
 
 }  // namespace
 
-int Launch(const char* program, const ProgramTable& table, int argc, char** argv, LaunchKind kind) {
-  if (const std::optional<int> status = HandleArguments(program, kind, argc, argv)) {
+int Launch(const char* program, const ProgramTable& table, int argc, char** argv, LaunchKind kind,
+           const char* about) {
+  if (const std::optional<int> status = HandleArguments(program, kind, about, argc, argv)) {
     return *status;
   }
   TerminalFrontend::InstallSignalRestore();

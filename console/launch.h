@@ -22,10 +22,14 @@ enum class LaunchKind {
   // may stand beside them), then PATH, then its own directory. So a real
   // program of the name is always started before a stand-in.
   kStandIn,
+  // A program that FURLEX ships for a name outside the ten (DARAVIVA,
+  // DBPOST, PROGNOS, RAZAVU), in libexec/furlex/: found, and finding
+  // others, as a stand-in is; its --help tells what it does (`about`).
+  kCompanion,
 };
 
 int Launch(const char* program, const ProgramTable& table, int argc, char** argv,
-           LaunchKind kind = LaunchKind::kSystem);
+           LaunchKind kind = LaunchKind::kSystem, const char* about = nullptr);
 
 }  // namespace furlex
 

@@ -13,6 +13,12 @@ ItemFile::ItemFile(RaceFolder& folder, std::string name, int expected_items)
       reader_(*source_),
       expected_items_(expected_items) {}
 
+ItemFile::ItemFile(std::string name, std::unique_ptr<ByteSource> source, int expected_items)
+    : name_(std::move(name)),
+      source_(std::move(source)),
+      reader_(*source_),
+      expected_items_(expected_items) {}
+
 bool ItemFile::TryText(std::string* text) {
   if (!reader_.Next(text)) return false;
   ++items_read_;

@@ -20,6 +20,9 @@ class ItemFile {
  public:
   // `expected_items`, when known, is named in the message of a short file.
   ItemFile(RaceFolder& folder, std::string name, int expected_items = 0);
+  // The items of `source`, reported as the file `name`: a file's content
+  // already in hand, e.g. as it is being written.
+  ItemFile(std::string name, std::unique_ptr<ByteSource> source, int expected_items = 0);
 
   std::string Text();
   float Number();
@@ -50,6 +53,8 @@ inline constexpr int kPresetSlots = 5;
 struct RaceHeader {
   std::string date;
   std::string track_race_class;
+
+  bool operator==(const RaceHeader&) const = default;
 };
 
 // NAMES: the ten slot names (index 0 is slot 1; empty = not in the race)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "console/program.h"
 #include "console/service_error.h"
@@ -65,6 +66,15 @@ TEST(RaceFiles, NumbersAndTextsMixAcrossLines) {
   EXPECT_EQ(file.Number(), 0.0f);
   std::string more;
   EXPECT_FALSE(file.TryText(&more));
+}
+
+TEST(RaceFiles, ContentInHandIsReadAndReportedUnderItsName) {
+  ItemFile file("CHTLATE.DAT", std::make_unique<StringSource>("\"A\",2.5\r\n"), 3);
+  EXPECT_EQ(file.Text(), "A");
+  EXPECT_EQ(file.Number(), 2.5f);
+  EXPECT_EQ(ErrorOf([&] { file.Number(); }), "cannot read CHTLATE.DAT: it ends after 2 of 3 items");
+  ItemFile words("ADATA", std::make_unique<StringSource>("ONE,TWO\r\n"));
+  EXPECT_EQ(ErrorOf([&] { words.Number(); }), "cannot read ADATA: item 1 is not a number");
 }
 
 TEST(StartUpColours, FollowTheRuleOfEachProgram) {

@@ -1,6 +1,7 @@
 #include "console/race_folder.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,10 +38,51 @@ class FileSource : public ByteSource {
   std::string name_;
 };
 
+// The path of the file that `path` leads to: through a symbolic link to its
+// target, and on along a chain of links; a link to a missing file leads to
+// that file. A path that is no link leads to itself. Fails with ELOOP on a
+// chain too long to be anything but a loop.
+bool FollowLinks(std::string* path, int* error) {
+  constexpr int kMostLinks = 40;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    char target[4096];
+    const ssize_t n = ::readlink(path->c_str(), target, sizeof target);
+    if (n <= 0 || static_cast<std::size_t>(n) == sizeof target) return true;
+    std::string next(target, static_cast<std::size_t>(n));
+    if (next.front() != '/') next = path->substr(0, path->rfind('/') + 1) + next;
+    *path = std::move(next);
+  }
+  *error = ELOOP;
+  return false;
+}
+
+// The folder of `path` and the name in it.
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+std::string BaseOf(const std::string& path) {
+  return path.substr(path.rfind('/') + 1);
+}
+
+// A hold on a lock file, given up when the file is closed.
+class LockHold : public RaceFolder::Hold {
+ public:
+  explicit LockHold(int fd) : fd_(fd) {}
+  ~LockHold() override { ::close(fd_); }
+
+ private:
+  int fd_;
+};
+
 }  // namespace
 
 ServiceError FileError(const char* verb, const std::string& name, int error) {
   return ServiceError(std::string("cannot ") + verb + " " + name + ": " + Cause(error));
+}
+
+std::unique_ptr<RaceFolder::Hold> RaceFolder::HoldForChange(const std::string& /*name*/) {
+  return std::make_unique<Hold>();
 }
 
 std::string DirectoryFolder::PathOf(const std::string& name) const {
@@ -56,7 +98,12 @@ std::unique_ptr<ByteSource> DirectoryFolder::OpenInput(const std::string& name) 
 void DirectoryFolder::Replace(const std::string& name, std::string_view content) {
   // Write a temporary file beside the old one, flush it to disk, then rename
   // it over the old one: readers see the old file or the new one, whole.
-  std::string temporary = PathOf("." + name + ".XXXXXX");
+  // Through a link, that is beside the file the link leads to, so the link
+  // stays a link.
+  std::string path = PathOf(name);
+  int link_error = 0;
+  if (!FollowLinks(&path, &link_error)) Fail("write", name, link_error);
+  std::string temporary = FolderOf(path) + "/." + BaseOf(path) + ".XXXXXX";
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) Fail("write", name, errno);
   int error = WriteTemporary(name, fd, content);
@@ -68,7 +115,7 @@ void DirectoryFolder::Replace(const std::string& name, std::string_view content)
     if (::fchmod(fd, 0666 & ~mask) != 0) error = errno;
   }
   if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0) error = RenameTemporary(name, temporary);
+  if (error == 0) error = RenameTemporary(name, temporary, path);
   if (error != 0) {
     ::unlink(temporary.c_str());
     Fail("write", name, error);
@@ -91,8 +138,26 @@ int DirectoryFolder::SyncTemporary(const std::string& /*name*/, int fd) {
   return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-int DirectoryFolder::RenameTemporary(const std::string& name, const std::string& temporary) {
-  return ::rename(temporary.c_str(), PathOf(name).c_str()) == 0 ? 0 : errno;
+int DirectoryFolder::RenameTemporary(const std::string& /*name*/, const std::string& temporary,
+                                     const std::string& target) {
+  return ::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
+}
+
+std::unique_ptr<RaceFolder::Hold> DirectoryFolder::HoldForChange(const std::string& name) {
+  std::string path = PathOf(name);
+  int error = 0;
+  if (!FollowLinks(&path, &error)) Fail("lock", name, error);
+  const std::string lock = FolderOf(path) + "/." + BaseOf(path) + ".lock";
+  const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) Fail("lock", name, errno);
+  while (::flock(fd, LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      error = errno;
+      ::close(fd);
+      Fail("lock", name, error);
+    }
+  }
+  return std::make_unique<LockHold>(fd);
 }
 
 }  // namespace furlex

@@ -3,8 +3,10 @@
 //
 // Reads are streams; writes replace a file whole and atomically: the old
 // file stays whole when a write fails, and a crash or a kill never leaves
-// a half-written file. Every failure is a ServiceError that names the file,
-// e.g. "cannot open NAMES: no such file".
+// a half-written file. A name that is a symbolic link (such as AVERAGES.TXT
+// linked to the user's one horse database) stays a link: the file it leads
+// to is replaced, in that file's own folder. Every failure is a
+// ServiceError that names the file, e.g. "cannot open NAMES: no such file".
 #ifndef FURLEX_CONSOLE_RACE_FOLDER_H_
 #define FURLEX_CONSOLE_RACE_FOLDER_H_
 
@@ -19,9 +21,21 @@ namespace furlex {
 
 class RaceFolder {
  public:
+  // Held while it lives; see HoldForChange.
+  class Hold {
+   public:
+    virtual ~Hold() = default;
+  };
+
   virtual ~RaceFolder() = default;
   virtual std::unique_ptr<ByteSource> OpenInput(const std::string& name) = 0;
   virtual void Replace(const std::string& name, std::string_view content) = 0;
+  // Waits until no other hold of the file `name` leads to (through links,
+  // from any race folder, in any process) is held, and holds it: for a
+  // change made of a read of the file and its replacement, which two race
+  // folders sharing one file may make at the same moment. A folder that
+  // only one program at a time can use needs no hold (the default).
+  virtual std::unique_ptr<Hold> HoldForChange(const std::string& name);
 };
 
 // The report of a failed operation on the file `name`: "cannot VERB NAME:
@@ -34,16 +48,20 @@ class DirectoryFolder : public RaceFolder {
   explicit DirectoryFolder(std::string directory = ".") : directory_(std::move(directory)) {}
   std::unique_ptr<ByteSource> OpenInput(const std::string& name) override;
   void Replace(const std::string& name, std::string_view content) override;
+  // An exclusive flock on ".NAME.lock" beside the file that `name` leads to.
+  std::unique_ptr<Hold> HoldForChange(const std::string& name) override;
 
  protected:
   // The steps of Replace that can fail on a sound folder: writing the
   // content to the temporary file `fd`, flushing it to disk, renaming it
-  // over the file `name`. Each returns 0, or the errno value that Replace
-  // reports after it has removed the temporary file. They are virtual so
-  // that a folder standing in for a failing disk can fail them one by one.
+  // over `target`, the file that `name` leads to. Each returns 0, or the
+  // errno value that Replace reports after it has removed the temporary
+  // file. They are virtual so that a folder standing in for a failing disk
+  // can fail them one by one.
   virtual int WriteTemporary(const std::string& name, int fd, std::string_view content);
   virtual int SyncTemporary(const std::string& name, int fd);
-  virtual int RenameTemporary(const std::string& name, const std::string& temporary);
+  virtual int RenameTemporary(const std::string& name, const std::string& temporary,
+                              const std::string& target);
 
  private:
   std::string PathOf(const std::string& name) const;

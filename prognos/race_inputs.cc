@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "charts/chart_file.h"
+#include "charts/odds_file.h"
 #include "console/service_error.h"
 
 namespace furlex {
@@ -24,7 +25,7 @@ const ElementFile kElementFiles[] = {
     {"CHTPURSE.DAT", &FileValues::times_in_money, Factor::kMoney, true},
     {"CHTRIDER.DAT", &FileValues::jockey_figure, Factor::kJockey, true},
     {"CHTPRIOR.DAT", &FileValues::last_finish, Factor::kLastFinish, true},
-    {"ODDS", &FileValues::odds, std::nullopt, true},
+    {kOddsFile, &FileValues::odds, std::nullopt, true},
 };
 
 // The reason a read of `name` failed, in a few words: the failure's report
@@ -61,8 +62,12 @@ std::optional<ChartFile> ReadElementFile(RaceFolder& folder, const ElementFile& 
                                          const ResultRecord& race, std::string* why) {
   ChartFile chart;
   try {
-    chart =
-        ReadChartFile(folder, file.name, file.has_header ? ChartItems::kAll : ChartItems::kValues);
+    if (!file.factor) {
+      chart = ReadOddsFile(folder);
+    } else {
+      chart = ReadChartFile(folder, file.name,
+                            file.has_header ? ChartItems::kAll : ChartItems::kValues);
+    }
   } catch (const ServiceError& error) {
     *why = WhyUnread(file.name, error.what());
     return std::nullopt;

@@ -18,7 +18,7 @@
 
 #include "console/race_folder.h"
 #include "forecast/model.h"
-#include "prognos/result_record_stopgap.h"
+#include "pastperf/result_record.h"
 
 namespace furlex {
 

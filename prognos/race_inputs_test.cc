@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "charts/chart_file.h"
 #include "console/line_format.h"
 #include "console/service_error.h"
 #include "testing/memory_folder.h"
@@ -19,15 +21,17 @@ const char kDate[] = "6/14/26";
 const char kTrack[] = "AP/3/ALW 20,000";
 
 std::string DataLine(const std::vector<float>& ratings, const std::vector<float>& numbers) {
-  std::vector<Item> items{1.55f};
-  for (float rating : ratings) items.emplace_back(rating);
-  for (const std::string& name : kNames) items.emplace_back(name);
-  items.emplace_back(std::string(kDate));
-  items.emplace_back(std::string(kTrack));
-  items.emplace_back(std::string("8.5"));
-  for (int i = 0; i < 10; ++i) items.emplace_back(126.0f);
-  for (float number : numbers) items.emplace_back(number);
-  return EncodeLine(items);
+  ResultRecord record;
+  record.field_average = 1.55f;
+  for (int i = 0; i < kSlots; ++i) {
+    record.rating[i] = ratings[i];
+    record.name[i] = kNames[i];
+    record.weight_today[i] = 126;
+    record.number[i] = numbers[i];
+  }
+  record.header = {kDate, kTrack};
+  record.race_distance_text = "8.5";
+  return EncodeLine(EncodeResultRecord(record));
 }
 
 // Slots 7 and 9 are not in the race; slot 10 has a rating (an unrated
@@ -39,11 +43,12 @@ const std::vector<int> kRatedSlots = {1, 2, 3, 4, 5, 6, 8};
 std::string ChartLine(const std::vector<float>& values, const std::string& date = kDate,
                       const std::string& track = kTrack,
                       const std::vector<std::string>& names = kNames) {
-  std::vector<Item> items;
-  for (float value : values) items.emplace_back(value);
-  items.emplace_back(date);
-  items.emplace_back(track);
-  for (const std::string& name : names) items.emplace_back(name);
+  ChartFile chart;
+  std::copy(values.begin(), values.end(), chart.values.begin());
+  chart.header = {date, track};
+  std::copy(names.begin(), names.end(), chart.names.begin());
+  std::vector<Item> items = ChartFileItems(chart);
+  items.resize(12 + names.size());  // a file that ends early, when fewer names are given
   return EncodeLine(items);
 }
 

@@ -1,9 +1,15 @@
-// RAZAVU alone: its hand-over to PROGNOS leaves the process and is looked
-// for afresh, so a user's own PROGNOS comes before FURLEX's.
+// RAZAVU, the factor values, as FURLEX ships it: alone in its binary, so its
+// hand-over to PROGNOS leaves the process and is looked for afresh, a
+// PROGNOS of the user's own first.
 #include "console/launch.h"
 #include "razavu/razavu.h"
 
 int main(int argc, char** argv) {
   const furlex::ProgramTable table = {{"RAZAVU", furlex::RunRazavu}};
-  return furlex::Launch("RAZAVU", table, argc, argv, furlex::LaunchKind::kStandIn);
+  return furlex::Launch("RAZAVU", table, argc, argv, furlex::LaunchKind::kCompanion,
+                        "RAZAVU changes the factor values of the forecast, kept in FACTORS: the\n"
+                        "weight of each of the seven factors and the overlay margin, each asked\n"
+                        "in turn (Enter keeps the value in force). After \"Correct (Y/N)?\" it\n"
+                        "writes FACTORS and hands over to PROGNOS, which shows the forecast the\n"
+                        "new values give.\n");
 }

@@ -54,9 +54,10 @@ int FaultyFolder::SyncTemporary(const std::string& name, int fd) {
   return DirectoryFolder::SyncTemporary(name, fd);
 }
 
-int FaultyFolder::RenameTemporary(const std::string& name, const std::string& temporary) {
+int FaultyFolder::RenameTemporary(const std::string& name, const std::string& temporary,
+                                  const std::string& target) {
   if (Faulty(FileOperation::kRename, name)) return EACCES;
-  return DirectoryFolder::RenameTemporary(name, temporary);
+  return DirectoryFolder::RenameTemporary(name, temporary, target);
 }
 
 }  // namespace furlex

@@ -35,7 +35,8 @@ class FaultyFolder : public DirectoryFolder {
  protected:
   int WriteTemporary(const std::string& name, int fd, std::string_view content) override;
   int SyncTemporary(const std::string& name, int fd) override;
-  int RenameTemporary(const std::string& name, const std::string& temporary) override;
+  int RenameTemporary(const std::string& name, const std::string& temporary,
+                      const std::string& target) override;
 
  private:
   bool Faulty(FileOperation operation, const std::string& name) const;

@@ -39,7 +39,9 @@ class FileFaultTest(unittest.TestCase):
         """Runs `command` in the race folder, `drive`s it, waits for the
         error report on the screen; returns the exit status and what
         `stty -a` says of the terminal afterwards."""
-        stty = os.path.join(self.folder, "..", os.path.basename(self.folder) + ".stty")
+        # Beside the race folder, by a path that still resolves once
+        # tearDown has removed the folder (cleanups run after it).
+        stty = os.path.join(os.path.dirname(self.folder), os.path.basename(self.folder) + ".stty")
         self.addCleanup(lambda: os.path.exists(stty) and os.remove(stty))
         with Terminal("%s; s=$?; stty -a > %s; (exit $s)" % (command, stty), self.folder) as t:
             drive(t)

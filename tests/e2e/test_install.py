@@ -1,9 +1,8 @@
-"""`cmake --install` into a temporary prefix: the ten programs in bin/, the
-programs outside the ten (FURLEX's PROGNOS and RAZAVU, the stand-ins of
-DARAVIVA and DBPOST) in libexec/furlex/, the manual page and the race folder
-kit; every
-installed program answers --help and --version and refuses anything else;
-the installed programs find one another."""
+"""`cmake --install` into a temporary prefix: the ten programs in bin/,
+DARAVIVA, DBPOST, PROGNOS and RAZAVU in libexec/furlex/, the manual page and
+the race folder kit; every installed program answers --help and --version
+and refuses anything else; the installed programs find one another; the
+installed preparing script links a race folder to the user's own database."""
 
 import os
 import shutil
@@ -15,11 +14,11 @@ from furlex_e2e import BIN, SOURCE_DIR, Terminal, make_race_folder, read_file, s
 
 SYSTEM = ["RACEGATE", "PASTPERF", "TOOLDESK", "PLOTPICK", "CHTPACE", "CHTLATE", "CHTGRADE",
           "CHTPURSE", "CHTRIDER", "CHTPRIOR"]
-STAND_INS = ["DARAVIVA", "DBPOST"]
-# Programs outside the ten that FURLEX builds itself, and what their --help
-# says they do.
-OUTSIDE = {"PROGNOS": "PROGNOS shows the forecast of the race in the race folder",
-           "RAZAVU": "RAZAVU changes the factor values of the forecast, kept in FACTORS"}
+# Real programs FURLEX ships for the names outside the ten; what some of
+# their --help says they do.
+COMPANIONS = ["DARAVIVA", "DBPOST", "PROGNOS", "RAZAVU"]
+ABOUT = {"PROGNOS": "PROGNOS shows the forecast of the race in DATA",
+         "RAZAVU": "RAZAVU changes the factor values of the forecast, kept in FACTORS"}
 KIT = ["DISPLAY", "AVERAGES.TXT", "CHTPACE.DAT", "CHTGRADE.DAT", "CHTPURSE.DAT",
        "CHTRIDER.DAT", "CHTPRIOR.DAT"]
 # A PATH on which no program of FURLEX or outside it stands.
@@ -52,10 +51,10 @@ class InstallTest(unittest.TestCase):
     def test_the_programs_go_to_bin_and_the_outside_ones_to_libexec(self):
         self.assertEqual(sorted(os.listdir(os.path.join(self.prefix, "bin"))), sorted(SYSTEM))
         self.assertEqual(sorted(os.listdir(os.path.join(self.prefix, "libexec", "furlex"))),
-                         sorted(STAND_INS + list(OUTSIDE)))
+                         sorted(COMPANIONS))
 
     def test_every_program_answers_help_and_version_and_refuses_the_rest(self):
-        for name in SYSTEM + STAND_INS + list(OUTSIDE):
+        for name in SYSTEM + COMPANIONS:
             with self.subTest(program=name):
                 program = self.installed(name)
                 self.assertTrue(os.access(program, os.X_OK), program)
@@ -63,11 +62,11 @@ class InstallTest(unittest.TestCase):
                 self.assertEqual(helped.returncode, 0, helped.stderr)
                 self.assertIn("Usage: " + name, helped.stdout.decode())
                 self.assertIn("furlex(7)", helped.stdout.decode())
-                if name in STAND_INS:
-                    self.assertIn("stand-in", helped.stdout.decode())
-                if name in OUTSIDE:
-                    self.assertIn(OUTSIDE[name], " ".join(helped.stdout.decode().split()))
+                if name in COMPANIONS:
                     self.assertNotIn("stand-in", helped.stdout.decode())
+                    self.assertIn("FURLEX ships this %s." % name, helped.stdout.decode())
+                if name in ABOUT:
+                    self.assertIn(ABOUT[name], " ".join(helped.stdout.decode().split()))
                 version = run([program, "--version"])
                 self.assertEqual(version.returncode, 0, version.stderr)
                 self.assertEqual(version.stdout.decode(), "%s (FURLEX) 1.0.0\n" % name)
@@ -87,9 +86,9 @@ class InstallTest(unittest.TestCase):
         text = rendered.stdout.decode()
         for section in ["NAME", "THE RACE FOLDER", "LINE FORMAT", "FILES", "EXIT STATUS"]:
             self.assertIn("\n" + section + "\n", text)
-        for name in SYSTEM + STAND_INS + list(OUTSIDE) + KIT + [
-                "NAMES", "DATA", "ELEDATA", "DATASAV", "SPEEDATA", "ADATA", "CHTLATE.DAT",
-                "FACTORS", "ODDS"]:
+        for name in SYSTEM + COMPANIONS + KIT + [
+                "NAMES", "DATA", "ELEDATA", "DATASAV", "SPEEDATA", "ADATA", "CHTLATE.DAT", "ODDS",
+                "ELEMENTS", "AVERAGES.BAK", "FACTORS", "XDG_DATA_HOME"]:
             self.assertIn(name, text)
 
     def test_the_kit_and_its_script_are_installed(self):
@@ -99,24 +98,42 @@ class InstallTest(unittest.TestCase):
             with open(os.path.join(SOURCE_DIR, "kit", name), "rb") as f:
                 self.assertEqual(read_file(os.path.join(share, "kit"), name).encode("latin-1"),
                                  f.read(), name)
-        race = os.path.join(tempfile.mkdtemp(prefix="furlex-race-"), "race")
+        root = tempfile.mkdtemp(prefix="furlex-race-")
+        race = os.path.join(root, "race")
+        data = os.path.join(root, "data")
         try:
             result = run(["sh", os.path.join(share, "prepare_race_folder.sh"),
-                          os.path.join(share, "kit"), race])
+                          os.path.join(share, "kit"), race],
+                         env=dict(os.environ, XDG_DATA_HOME=data, HOME=os.path.join(root, "home")))
             self.assertEqual(result.returncode, 0, result.stderr)
-            self.assertEqual(sorted(os.listdir(race)), sorted(KIT))
+            self.assertEqual(sorted(os.listdir(race)), sorted(KIT + ["FACTORS"]))
+            # The database is the user's own, made from the kit's; the race
+            # folder links to it, and to factor values not there yet.
+            database = os.path.join(data, "furlex", "AVERAGES.TXT")
+            self.assertEqual(os.readlink(os.path.join(race, "AVERAGES.TXT")), database)
+            self.assertEqual(os.readlink(os.path.join(race, "FACTORS")),
+                             os.path.join(data, "furlex", "FACTORS"))
+            self.assertEqual(os.listdir(os.path.join(data, "furlex")), ["AVERAGES.TXT"])
+            with open(os.path.join(share, "kit", "AVERAGES.TXT"), "rb") as f:
+                self.assertEqual(read_file(os.path.join(data, "furlex"), "AVERAGES.TXT"),
+                                 f.read().decode("latin-1"))
+            self.assertFalse(os.path.exists(os.path.join(root, "home")))
         finally:
-            shutil.rmtree(os.path.dirname(race), ignore_errors=True)
+            shutil.rmtree(root, ignore_errors=True)
 
-    def test_an_installed_stand_in_hands_over_to_the_installed_tooldesk(self):
-        folder = make_race_folder("1")
+    def test_the_installed_daraviva_hands_over_to_the_installed_tooldesk(self):
+        # A race of the five preset horses alone: DARAVIVA writes its files
+        # at once and goes on.
+        names = ",".join('"%s"' % n for n in ["ALYSHEBA", "BET TWICE", "SHERLUCK", "EASY GOER",
+                                                "SUNDAY SILENCE", "", "", "", "", "", "6/14/26",
+                                                "AP/3"]) + "\r\n"
+        folder = make_race_folder("1", {"NAMES": names})
         try:
             with Terminal(self.installed("DARAVIVA"), folder, env={"PATH": PLAIN_PATH}) as t:
-                t.wait_text(2, 27, "DARAVIVA  (FURLEX stand-in)")
-                t.key("x")
                 t.wait_text(5, 22, "FURLEX UTILITY MENU")
                 t.type("5")
                 self.assertEqual(t.wait_exit(), 0)
+            self.assertTrue(read_file(folder, "ODDS").startswith("2.5,3,10,2,3.5,0,0,0,0,0,"))
         finally:
             shutil.rmtree(folder, ignore_errors=True)
 

@@ -1,7 +1,8 @@
 """The whole loop of FURLEX in a real terminal, on a race folder prepared
-from the kit as `make run` prepares it, with no outside program on PATH, so
-the programs of libexec/furlex (the stand-ins of DARAVIVA and DBPOST, and
-FURLEX's own PROGNOS and RAZAVU) are the ones started:
+from the kit as `make run` prepares it (the user's own files in a
+temporary XDG_DATA_HOME), with no outside program on PATH, so the programs
+that FURLEX ships in libexec/furlex (DARAVIVA, DBPOST, PROGNOS and
+RAZAVU) are the ones started:
 
 RACEGATE -> PASTPERF (one horse) -> DARAVIVA -> TOOLDESK -> PLOTPICK -> the
 six charts -> TOOLDESK -> PROGNOS -> TOOLDESK -> quit.
@@ -40,8 +41,11 @@ class WholeLoopTest(unittest.TestCase):
         self.root = tempfile.mkdtemp(prefix="furlex-loop-")
         self.race = os.path.join(self.root, "race")
         self.stderr = os.path.join(self.root, "stderr")
+        self.data_home = os.path.join(self.root, "data")
         subprocess.run(["sh", os.path.join(SOURCE_DIR, "scripts", "prepare_race_folder.sh"),
-                        os.path.join(SOURCE_DIR, "kit"), self.race], check=True)
+                        os.path.join(SOURCE_DIR, "kit"), self.race], check=True,
+                       env=dict(os.environ, XDG_DATA_HOME=self.data_home,
+                                HOME=os.path.join(self.root, "home")))
         for name in OUTSIDE:
             for directory in PLAIN_PATH.split(":"):
                 self.assertFalse(os.path.exists(os.path.join(directory, name)),
@@ -96,7 +100,17 @@ class WholeLoopTest(unittest.TestCase):
         t.wait_text(5, 10, "Change past performance data before proceeding (Y/N)?")
         t.type("N")
 
-    def walk_the_charts(self, t):
+    def enter_elements(self, t, answers):
+        """DARAVIVA's screen of HORSE: the six answers, then "Y"."""
+        t.wait_text(2, 5, HORSE)
+        t.wait_text(2, 26, ">>> HANDICAPPING ELEMENTS  <<<")
+        for row, text in zip([4, 6, 9, 11, 13, 15], answers):
+            self.answer(t, row, 64, text)
+        self.answer(t, 23, 55, "Y")
+
+    def walk_the_charts(self, t, markers):
+        """Each chart lists the race's horses; `markers` gives the row of
+        slot 6's marker on the charts of DARAVIVA's files."""
         t.wait_text(5, 22, "FURLEX UTILITY MENU")
         self.answer(t, 18, 22, "1")
         for answer, chart, row, column, title, first in CHARTS:
@@ -106,6 +120,8 @@ class WholeLoopTest(unittest.TestCase):
             rows = t.wait_text(16, 50, "   Return to Chart Menu")
             self.assertEqual(rows[first - 1][49:60], "1  ALYSHEBA", chart)
             self.assertEqual(rows[first + 4][49:52 + len(HORSE)], "6  " + HORSE, chart)
+            if chart in markers:
+                self.assertEqual(rows[markers[chart] - 1][27:29], "6,", chart + "\n" + t.show())
             t.key("x")
         t.wait_text(19, 10, PLOTPICK_PROMPT)
         self.answer(t, 19, 40, "7")
@@ -115,17 +131,23 @@ class WholeLoopTest(unittest.TestCase):
             self.set_up_race(t)
             self.rate_one_horse(t)
 
-            rows = t.wait_text(2, 27, "DARAVIVA  (FURLEX stand-in)")
-            self.assertIn("This is the stand-in that FURLEX ships for DARAVIVA.", "\n".join(rows))
-            self.assertEqual(t.colours(2, 27), BLACK_ON_CYAN)
-            t.key("x")
+            t.wait_text(2, 26, ">>> HANDICAPPING ELEMENTS  <<<")
+            self.assertEqual(t.colours(2, 26), BLACK_ON_CYAN)
+            self.enter_elements(t, ["78", "6.4", "4", "22", "3", "9-2"])
 
-            self.walk_the_charts(t)
+            # Speed 78 / 5 rounds to row 16; class 6.4 + 5 to 11; 4 times in
+            # the money + 5 is 9; 22 per cent is jockey figure 3, + 7 is 10;
+            # 3rd last time + 7 is 10.
+            self.walk_the_charts(t, {"CHTPACE": 16, "CHTGRADE": 11, "CHTPURSE": 9,
+                                     "CHTRIDER": 10, "CHTPRIOR": 10})
 
             t.wait_text(5, 22, "FURLEX UTILITY MENU")
             self.answer(t, 18, 22, "6")
             rows = t.wait_text(25, 21, "HIT ANY KEY TO GO ON TO THE UTILITY MENU")
             self.check_forecast(rows)
+            # The odds typed in DARAVIVA are on offer.
+            horse = [row for row in rows[4:14] if row[10:28].strip() == HORSE][0]
+            self.assertEqual(horse[73:79].strip(), "9-2", t.show())
             t.key("x")
 
             t.wait_text(5, 22, "FURLEX UTILITY MENU")
@@ -154,18 +176,30 @@ class WholeLoopTest(unittest.TestCase):
             t.key("x")
             t.wait_text(5, 22, "FURLEX UTILITY MENU")
             self.answer(t, 18, 22, "2")
-            t.wait_text(2, 27, "DARAVIVA  (FURLEX stand-in)")
-            t.key("x")
+            self.enter_elements(t, ["", "", "", "", "", ""])
             t.wait_text(5, 22, "FURLEX UTILITY MENU")
             self.answer(t, 18, 22, "4")
-            t.wait_text(2, 28, "DBPOST  (FURLEX stand-in)")
-            t.wait_text(6, 6, "The horse database is kept outside FURLEX")
+            t.wait_text(2, 31, "ADD DATA TO DATABASE")
+            t.wait_text(6, 6, "Nothing is posted: the race in DATA has not been rated.")
+            t.wait_text(23, 31, "HIT ANY KEY TO QUIT")
             t.key("x")
             self.assertEqual(t.wait_exit(timeout=10), 0, t.show())
             t.wait_for(blank)
         self.assertEqual(read_file(self.root, "stderr"), "")
+        # DARAVIVA wrote the six files with the elements not known; nothing
+        # was posted to the database.
+        self.assertEqual(read_file(self.race, "ODDS"),
+                         '2.5,3,10,2,3.5,0,0,0,0,0,"6/14/26","SAMPLE/1/ALW",' +
+                         ",".join('"%s"' % n for n in PRESETS + [HORSE, "", "", "", ""]) +
+                         "\r\n")
         with open(os.path.join(SOURCE_DIR, "kit", "AVERAGES.TXT"), "rb") as kit:
             self.assertEqual(read_file(self.race, "AVERAGES.TXT").encode("latin-1"), kit.read())
+        self.assertFalse(os.path.exists(os.path.join(self.race, "AVERAGES.BAK")))
+        # RAZAVU wrote the user's factor values through the race folder's
+        # link, which stays a link.
+        self.assertTrue(os.path.islink(os.path.join(self.race, "FACTORS")))
+        self.assertEqual(read_file(os.path.join(self.data_home, "furlex"), "FACTORS"),
+                         read_file(self.race, "FACTORS"))
         factors = items_of(read_file(self.race, "FACTORS"))
         self.assertEqual(factors[0::2], ["RATING", "STRETCH", "SPEED", "CLASS", "MONEY",
                                          "JOCKEY", "LAST", "MARGIN"])
