@@ -39,11 +39,11 @@ TEST(FactorsFile, WrittenAndReadBackUnchanged) {
 
 TEST(FactorsFile, ABrokenFactorsIsReportedNamingIt) {
   const std::string whole = EncodeFactors(DefaultFactorValues());
-  static const struct {
+  const struct {
     const char* what;
     std::string content;
     const char* report;
-  } kCases[] = {
+  } cases[] = {
       {"empty", "", "cannot read FACTORS: no value for RATING"},
       {"one pair too many", whole + "\"SPEED\",1\r\n", "cannot read FACTORS: SPEED given twice"},
       {"a name more", whole + "\"PACE\"\r\n", "cannot read FACTORS: unknown name \"PACE\""},
@@ -52,7 +52,7 @@ TEST(FactorsFile, ABrokenFactorsIsReportedNamingIt) {
       {"an item too long", "\"" + std::string(70000, 'R') + "\"\r\n",
        "cannot read FACTORS: item 1 is too long"},
   };
-  for (const auto& c : kCases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     MemoryFolder folder;
     folder.Put("FACTORS", c.content);

@@ -60,10 +60,10 @@ TEST(ForecastScreen, TheWeightsInOneLineOfTheScreen) {
   negative.weights = {0.051f, 0.081f, 0.173f, -0.063f, -0.037f, 0.264f, 0.367f};
   FactorValues longest;
   longest.weights = {-9.99f, -9.99f, -9.99f, -9.99f, -9.99f, -9.99f, -9.99f};
-  static const struct {
+  const struct {
     FactorValues values;
     const char* line;
-  } kCases[] = {
+  } cases[] = {
       {tenths, "RATING 0.5  STRETCH 0.1  SPEED 0.4  CLASS 0.2  MONEY 0.2  JOCKEY 0.3  LAST 0.3"},
       // Too long with two blanks between the pairs: one.
       {quarters, "RATING 0.25 STRETCH 0.25 SPEED 0.25 CLASS 0.25 MONEY 0.25 JOCKEY 0.25 LAST 0.25"},
@@ -74,7 +74,7 @@ TEST(ForecastScreen, TheWeightsInOneLineOfTheScreen) {
       // Too long in every layout: cut at the 80th column.
       {longest, "RATING -9.99 STRETCH -9.99 SPEED -9.99 CLASS -9.99 MONEY -9.99 JOCKEY -9.99 LAST"},
   };
-  for (const auto& c : kCases) {
+  for (const auto& c : cases) {
     EXPECT_EQ(WeightsLine(c.values), c.line);
     EXPECT_LE(WeightsLine(c.values).size(), 80u);
   }

@@ -199,7 +199,7 @@ TEST(Prognos, ABrokenDataOrFactorsEndsWithAReportNamingIt) {
     std::optional<std::string> data;
     std::optional<std::string> factors;
     const char* report;
-  } kCases[] = {
+  } cases[] = {
       {"no DATA", std::nullopt, std::nullopt, "cannot open DATA: no such file"},
       {"a short DATA", short_record, std::nullopt,
        "cannot read DATA: it ends after 21 of 44 items"},
@@ -210,7 +210,7 @@ TEST(Prognos, ABrokenDataOrFactorsEndsWithAReportNamingIt) {
       {"a broken FACTORS", whole, "\"RATING\",0.5\r\n",
        "cannot read FACTORS: no value for STRETCH"},
   };
-  for (const auto& c : kCases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ProgramRun run;
     PutKnownRace(run, "DATA");

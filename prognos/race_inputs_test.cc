@@ -105,12 +105,12 @@ TEST(RaceInputs, TheRatedHorsesWithEachFileInItsFactor) {
 TEST(RaceInputs, AFileThatCannotBeUsedIsLeftOutAndItsFactorUnknownForAll) {
   std::vector<std::string> other_names = kNames;
   other_names[7] = "SLOWER";
-  static const struct {
+  const struct {
     const char* file;
     std::optional<std::string> content;  // nothing: not there
     const char* why;
     std::optional<Factor> factor;  // nothing: ODDS
-  } kCases[] = {
+  } cases[] = {
       {"CHTPACE.DAT", std::nullopt, "not there", Factor::kSpeed},
       {"CHTPACE.DAT", ChartLine(kSlotValues, "6/13/26"), "of another race (its date differs)",
        Factor::kSpeed},
@@ -133,7 +133,7 @@ TEST(RaceInputs, AFileThatCannotBeUsedIsLeftOutAndItsFactorUnknownForAll) {
       {"ODDS", ChartLine(kSlotValues, "6/13/26"), "of another race (its date differs)",
        std::nullopt},
   };
-  for (const auto& c : kCases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.file) + ": " + c.why);
     MemoryFolder folder = WholeRace();
     if (c.content) {
@@ -186,14 +186,14 @@ TEST(RaceInputs, EveryFileLeftOutIsNamedInTheOrderRead) {
 TEST(RaceInputs, ABrokenDataIsReportedNamingIt) {
   std::string huge = DataLine(kRatings, kNumbers);
   huge.replace(huge.find(",1.53,"), 6, ",1e39,");  // slot 4
-  static const struct {
+  const struct {
     std::string data;
     const char* report;
-  } kCases[] = {
+  } cases[] = {
       {huge, "cannot read DATA: item 5 is not a finite number"},
       {"1.5,1.5,x", "cannot read DATA: item 3 is not a number"},
   };
-  for (const auto& c : kCases) {
+  for (const auto& c : cases) {
     MemoryFolder folder = WholeRace();
     folder.Put("DATA", c.data);
     try {
