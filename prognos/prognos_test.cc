@@ -126,6 +126,22 @@ TEST(Prognos, ARaceNotYetRatedGivesAPlainMessage) {
             "                    HIT ANY KEY TO GO ON TO THE UTILITY MENU\n");
 }
 
+// A result record in which no slot is rated (as PASTPERF never leaves one,
+// but a hand-made DATA may): the race, and that no horse is rated.
+TEST(Prognos, ARaceWithNoRatedHorseSaysSo) {
+  std::string data = TestData("DATA");
+  const std::size_t names = data.find("\"ALYSHEBA\"");
+  data.replace(0, names, "1.5,0,0,0,0,0,0,0,0,0,0,");
+  ProgramRun run;
+  PutKnownRace(run, "DATA");
+  run.folder.Put("DATA", data);
+  const Screen shown = Shown(run);
+  EXPECT_EQ(shown.Row(2).substr(0, 22), "6/14/26     SAMPLE/1/A");
+  EXPECT_EQ(shown.Row(4), std::string(80, ' '));
+  EXPECT_EQ(shown.Row(5).substr(0, 32), "No horse of this race is rated. ");
+  EXPECT_EQ(shown.Row(6), std::string(80, ' '));
+}
+
 // Files of another race, or that are not there or cannot be read, are left
 // out and named; their factor then counts for no horse, as a weight of 0
 // would make it.
