@@ -5,6 +5,7 @@
 #               and UndefinedBehaviorSanitizer (with a short random-keystroke
 #               soak), and the fuzz targets for a short while (needs clang)
 # Longer checks: make soak-long, make fuzz-long (soak/README.md, fuzz/README.md).
+# The forecast on real races: make backtest [HISTORY=file.csv] (bench/README).
 BUILD ?= build
 RACE ?= race
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -13,8 +14,10 @@ FUZZ_BUILD ?= $(BUILD)-fuzz
 FUZZ_SECONDS ?= 1800
 SOAK_SESSIONS ?= 1000000
 SOAK_SECONDS ?= 14400
+# A race history beside the checkout (docs/race-history.md); not part of it.
+HISTORY ?= $(CURDIR)/../shared/data/race-history/hk-history-train.csv
 
-.PHONY: build run test lint install clean san-build fuzz-build fuzz-short fuzz-long soak-long
+.PHONY: build run test lint install clean san-build fuzz-build fuzz-short fuzz-long soak-long backtest
 
 # The build's own make runs beneath this one: without this it would print a
 # pair of "Entering/Leaving directory" lines for every step.
@@ -27,6 +30,16 @@ build:
 run: build
 	@scripts/prepare_race_folder.sh kit $(RACE)
 	@cd $(RACE) && exec $(abspath $(BUILD))/bin/RACEGATE
+
+backtest:
+	@if [ ! -f "$(HISTORY)" ]; then \
+	  echo "no race history at $(HISTORY)"; \
+	  echo "give one: make backtest HISTORY=/path/to/hk-history-train.csv (layout: docs/race-history.md)"; \
+	  exit 1; \
+	fi
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target furlex-backtest -- --no-print-directory
+	@scripts/backtest.sh $(BUILD)/bin/furlex-backtest "$(HISTORY)" $(BUILD)
 
 lint: build
 	@scripts/lint.sh $(BUILD)

@@ -121,7 +121,7 @@ TEST(Daraviva, EnterAloneWithNothingKeptIsNotKnown) {
     EXPECT_EQ(line.substr(line.find(",\"6/14/26\"") - 10, 10), ",0,0,0,0,0") << file;
   }
   // Each settled answer shows as "not known".
-  const Screen& first = ScreensAsking(run, 23, 57).front();
+  const Screen first = ScreensAsking(run, 23, 57).front();
   EXPECT_EQ(first.Row(4).substr(63), "? not known      ");
   EXPECT_EQ(first.Row(15).substr(63), "? not known      ");
 }
@@ -164,6 +164,20 @@ TEST(Daraviva, ARefusedAnswerIsAskedAgainWithItsReason) {
   }
 }
 
+TEST(Daraviva, BlanksTypedPastTheRowLeaveTheRowsBelowWhole) {
+  ProgramRun run;
+  run.folder.Put("NAMES", kNames);
+  TypeAll(run.keys, {"92" + std::string(120, ' '), "", "", "", "", "", "Y"});
+  TypeAll(run.keys, {"", "", "", "", "", "", "Y"});
+  EXPECT_EQ(run.Go(RunDaraviva), Ending::HandOver("TOOLDESK"));
+  EXPECT_EQ(run.folder.Get("CHTPACE.DAT").substr(0, 20), "92,84,71,96,95,92,0,");
+  const Screen next = ScreensAsking(run, 6, 66).front();
+  std::string expected = kFirstScreen;
+  expected.replace(expected.find("?\n"), 2, "? 92\n");
+  expected.replace(expected.find("stakes)\n"), 8, "stakes)               ?\n");
+  EXPECT_EQ(next.ToString(), expected);
+}
+
 TEST(Daraviva, KeptAnswersAreShownAndEnterAloneKeepsThem) {
   ProgramRun run;
   run.folder.Put("NAMES", kNames);
@@ -195,7 +209,7 @@ TEST(Daraviva, KeptAnswersAreShownAndEnterAloneKeepsThem) {
   EXPECT_EQ(first.Row(4).substr(51), "[92]        ?                ");
   EXPECT_EQ(first.Row(6).substr(51, 3), "[7]");
   EXPECT_EQ(first.Row(15).substr(51, 5), "[5-2]");
-  const Screen& second = ScreensAsking(run, 4, 66).back();
+  const Screen second = ScreensAsking(run, 4, 66).back();
   EXPECT_EQ(second.Row(2).substr(4, 9), "SLOW TIDE");
   EXPECT_EQ(second.Row(4).substr(51, 6), "[64.5]");
   EXPECT_EQ(second.Row(6).substr(51), std::string(29, ' '));  // nothing kept

@@ -8,13 +8,14 @@ constexpr int kQuestionColumn = 3;
 constexpr int kKeptColumn = 52;
 constexpr int kAskColumn = 64;                 // "? "
 constexpr int kAnswerColumn = kAskColumn + 2;  // the typed answer
+constexpr std::size_t kAnswerRoom = Screen::kColumns - kAnswerColumn + 1;
 constexpr int kReasonRow = 18;
 const char* const kNotKnown = "not known";
 
 // The settled answer as it stands after "? ".
 void ShowSettled(Console& console, int row, const std::string& answer) {
   std::string shown = answer.empty() ? kNotKnown : answer;
-  shown.resize(Screen::kColumns - kAnswerColumn + 1, ' ');
+  shown.resize(kAnswerRoom, ' ');
   console.PrintAt(row, kAnswerColumn, shown);
 }
 
@@ -47,8 +48,16 @@ std::string AskElement(Console& console, const std::string& name, const ElementA
   for (;;) {
     const std::string typed = console.AskAt(row, kAskColumn, "", AskForm::kQuestion);
     std::string answer(TrimBlanks(typed));
-    if (answer.empty()) return kept[i];
-    if (JudgeAnswer(element, answer)) return answer;
+    if (answer.empty()) answer = kept[i];
+    if (JudgeAnswer(element, answer)) {
+      // Blanks typed past the end of the row ran on into the rows below.
+      if (typed.size() > kAnswerRoom) {
+        ElementAnswers settled = answers;
+        settled[i] = answer;
+        DrawScreen(console, name, kept, settled, i + 1);
+      }
+      return answer;
+    }
     // Drawn afresh, so that no part of a long refused answer stays.
     DrawScreen(console, name, kept, answers, i);
     console.PrintAt(kReasonRow, kQuestionColumn, QuestionOf(element).refusal);

@@ -90,7 +90,8 @@ std::vector<Posting> PostingsOf(const ResultRecord& record) {
     // The rating's tie-break and weight term taken off, the last added first.
     const float value =
         (record.rating[i] - TieBreakOf(slot)) - WeightTermOf(record.weight_today[i]);
-    const bool postable = IsPostableValue(value) && record.name[i] != kEndRecordName;
+    const bool postable =
+        IsPostableValue(value) && !record.name[i].empty() && record.name[i] != kEndRecordName;
     postings.push_back({slot, record.name[i], value, postable});
   }
   return postings;

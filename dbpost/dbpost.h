@@ -38,8 +38,9 @@ struct Posting {
   int slot;  // 6 to 10
   std::string name;
   float value;  // its database value
-  // False for a value PASTPERF could not read back, or for a horse named
-  // like the end record: such a horse is listed but not posted.
+  // False for a value PASTPERF could not read back, or for a horse without
+  // a name or named like the end record: such a horse is listed but not
+  // posted.
   bool postable;
 };
 

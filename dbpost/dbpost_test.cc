@@ -164,15 +164,19 @@ TEST(PostingsOf, AValueIsTheWeightedLevelOfTheFiguresTheRatingWasBuiltOn) {
   }
 }
 
-TEST(PostingsOf, AHorseNamedLikeTheEndRecordOrWithoutAUsableValueIsNotPosted) {
+TEST(PostingsOf, AHorseWithoutANameOrAUsableValueOrNamedLikeTheEndRecordIsNotPosted) {
   ResultRecord record = RatedRace();
   record.name[5] = "ZZEND";
   record.weight_today[7] = 0;  // no weight: no value
+  record.rating[8] = 1.5f;
+  record.number[8] = 9;
+  record.name[8] = "";  // rated, but no name to post under
   const std::vector<Posting> postings = PostingsOf(record);
-  ASSERT_EQ(postings.size(), 3u);
+  ASSERT_EQ(postings.size(), 4u);
   EXPECT_FALSE(postings[0].postable);
   EXPECT_FALSE(postings[1].postable);
-  EXPECT_TRUE(postings[2].postable);
+  EXPECT_FALSE(postings[2].postable);
+  EXPECT_TRUE(postings[3].postable);
 }
 
 TEST_F(DbpostTest, AddsAndUpdatesInPlaceKeepsTheOrderAndTheBackup) {

@@ -18,9 +18,11 @@ const std::array<FactorInfo, kFactorCount> kFactorInfo = {{
     {"LAST", "finish in the last race", true},
 }};
 
+// The weights fitted on 5,089 real races of 1997 to 2003 (furlex-backtest
+// --fit, bench/README); class and times in the money came out below 0.
 FactorValues DefaultFactorValues() {
   FactorValues values;
-  values.weights = {0.5f, 0.1f, 0.4f, 0.2f, 0.2f, 0.3f, 0.3f};
+  values.weights = {0.051f, 0.081f, 0.173f, -0.063f, -0.037f, 0.264f, 0.367f};
   values.margin_percent = 20.0f;
   return values;
 }

@@ -49,7 +49,10 @@ inline constexpr const char* kMarginName = "MARGIN";
 inline constexpr const char* kMarginMeaning = "overlay margin, per cent";
 
 // What a user may give (RAZAVU asks within these; FACTORS must hold them).
-inline constexpr float kLeastWeight = 0.0f;
+// A weight may be negative: fitted on real races, a factor can point the
+// other way from its chart (a horse coming down from a higher class wins
+// less often than its class rating says).
+inline constexpr float kLeastWeight = -10.0f;
 inline constexpr float kMostWeight = 10.0f;
 inline constexpr float kLeastMarginPercent = 0.0f;
 inline constexpr float kMostMarginPercent = 100.0f;

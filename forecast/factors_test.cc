@@ -63,7 +63,7 @@ TEST(FactorsFile, OneNameAndValuePerLine) {
 
 TEST(FactorsFile, ReadAndWrittenBackUnchanged) {
   FactorValues odd;
-  odd.weights = {0.123457f, 9.99999f, 0.0f, 1e-7f, 7.0f, 0.3f, 4.04f};
+  odd.weights = {0.123457f, 9.99999f, 0.0f, 1e-7f, -7.0f, -0.045f, 4.04f};
   odd.margin_percent = 99.5f;
   FactorValues top;
   top.weights = {kMostWeight, kMostWeight, kMostWeight, kMostWeight,
@@ -88,7 +88,7 @@ TEST(FactorsFile, FoundByNameInAnyOrderOnAnyLines) {
 
 TEST(FactorsFile, BrokenFileIsReportedNamingIt) {
   const std::string good = EncodeFactors(DefaultFactorValues());
-  static const struct {
+  const struct {
     std::string text;
     const char* message;
   } cases[] = {
@@ -102,11 +102,11 @@ TEST(FactorsFile, BrokenFileIsReportedNamingIt) {
       {"\"SPEED\",fast\r\n", "cannot read FACTORS: SPEED is not a number"},
       {"\"SPEED\",,\"CLASS\",1\r\n", "cannot read FACTORS: SPEED is not a number"},
       {"\"SPEED\",1.5x\r\n", "cannot read FACTORS: SPEED is not a number"},
-      {"\"SPEED\",-0.5\r\n", "cannot read FACTORS: SPEED -0.5 is outside 0 to 10"},
-      {"\"SPEED\",10.5\r\n", "cannot read FACTORS: SPEED 10.5 is outside 0 to 10"},
+      {"\"SPEED\",-10.5\r\n", "cannot read FACTORS: SPEED -10.5 is outside -10 to 10"},
+      {"\"SPEED\",10.5\r\n", "cannot read FACTORS: SPEED 10.5 is outside -10 to 10"},
       {"\"MARGIN\",101\r\n", "cannot read FACTORS: MARGIN 101 is outside 0 to 100"},
       {"\"MARGIN\",-1\r\n", "cannot read FACTORS: MARGIN -1 is outside 0 to 100"},
-      {"\"SPEED\",1e39\r\n", "cannot read FACTORS: SPEED 1e39 is outside 0 to 10"},
+      {"\"SPEED\",1e39\r\n", "cannot read FACTORS: SPEED 1e39 is outside -10 to 10"},
       {"\"RATING\",1\r\n\"SPEED\"", "cannot read FACTORS: it ends after the name SPEED"},
   };
   for (const auto& c : cases) EXPECT_EQ(DecodeError(c.text), c.message) << c.text;
@@ -114,9 +114,12 @@ TEST(FactorsFile, BrokenFileIsReportedNamingIt) {
 
 TEST(FactorsFile, RangeEndsAreAccepted) {
   std::string text;
-  for (const FactorInfo& info : kFactorInfo) text += "\"" + std::string(info.name) + "\",0\r\n";
+  for (const FactorInfo& info : kFactorInfo) text += "\"" + std::string(info.name) + "\",-10\r\n";
   text += "\"MARGIN\",100\r\n";
-  EXPECT_EQ(DecodeFactors(ItemsOf(text)).margin_percent, 100.0f);
+  const FactorValues values = DecodeFactors(ItemsOf(text));
+  for (float weight : values.weights) EXPECT_EQ(weight, kLeastWeight);
+  EXPECT_EQ(values.margin_percent, kMostMarginPercent);
+  EXPECT_EQ(DecodeFactors(ItemsOf(EncodeFactors(FactorValues{}))).margin_percent, 0.0f);
 }
 
 }  // namespace

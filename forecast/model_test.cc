@@ -111,7 +111,7 @@ TEST(Model, AFactorWithWeightZeroChangesNothing) {
   }
 }
 
-TEST(Model, DoublingALeadRaisesTheLeadersChance) {
+TEST(Model, DoublingALeadMovesTheLeadersChanceTheWayItsWeightPoints) {
   // The leader is ahead of the next horse by 1, then by 2; the other
   // factors differ too.
   for (int f = 0; f < kFactorCount; ++f) {
@@ -121,10 +121,12 @@ TEST(Model, DoublingALeadRaisesTheLeadersChance) {
     for (int i = 0; i < 6; ++i) field[i].values[f] = 10.0f + way * static_cast<float>(i);
     std::vector<Runner> doubled = field;
     doubled[5].values[f] = 10.0f + way * 6.0f;
-    const FactorValues values = DefaultFactorValues();
-    const float before = ChancesFor(field, values)[5];
-    const float after = ChancesFor(doubled, values)[5];
-    EXPECT_GT(after, before);
+    FactorValues values;
+    values.weights = {0.4f, 0.3f, 0.5f, 0.2f, 0.1f, 0.3f, 0.6f};
+    EXPECT_GT(ChancesFor(doubled, values)[5], ChancesFor(field, values)[5]);
+    // A weight below 0 turns the factor round.
+    values.weights[f] = -values.weights[f];
+    EXPECT_LT(ChancesFor(doubled, values)[5], ChancesFor(field, values)[5]);
   }
 }
 
@@ -192,7 +194,7 @@ TEST(Model, ValuesFromTheFilesAndWhatZeroMeans) {
 }
 
 TEST(Model, FairOdds) {
-  static const struct {
+  const struct {
     float chance;
     float odds;
   } cases[] = {{0.5f, 1.0f}, {0.25f, 3.0f}, {0.2f, 4.0f}, {0.8f, 0.25f}, {1.0f, 0.0f}};
@@ -200,7 +202,7 @@ TEST(Model, FairOdds) {
 }
 
 TEST(Model, OverlayAtItsEdges) {
-  static const struct {
+  const struct {
     float chance;
     float odds;
     float margin_percent;

@@ -10,7 +10,7 @@ std::string OddsStep::Text() const {
 }
 
 const std::vector<OddsStep>& UsualOddsSteps() {
-  static const std::vector<OddsStep> steps = [] {
+  static const std::vector<OddsStep> kSteps = [] {
     std::vector<OddsStep> list = {{1, 9}, {1, 5}, {2, 5}, {1, 2}, {3, 5}, {4, 5}, {1, 1},
                                   {6, 5}, {7, 5}, {3, 2}, {8, 5}, {9, 5}, {2, 1}, {5, 2},
                                   {3, 1}, {7, 2}, {4, 1}, {9, 2}, {5, 1}};
@@ -18,7 +18,7 @@ const std::vector<OddsStep>& UsualOddsSteps() {
     for (int n : {25, 30, 40, 50, 60, 75, 99, 150, 200, 300, 500, 999}) list.push_back({n, 1});
     return list;
   }();
-  return steps;
+  return kSteps;
 }
 
 OddsStep NearestOddsStep(float odds_to_one) {

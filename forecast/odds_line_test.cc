@@ -17,7 +17,7 @@ TEST(OddsLine, StepsRunShortestFirstAndReadAsQuoted) {
 }
 
 TEST(OddsLine, ExactStepsQuoteThemselves) {
-  static const struct {
+  const struct {
     float odds;
     const char* text;
   } cases[] = {
@@ -30,7 +30,7 @@ TEST(OddsLine, ExactStepsQuoteThemselves) {
 
 TEST(OddsLine, NearestByRatioEitherSideOfTheBoundary) {
   // Between two neighbouring steps the boundary is their geometric mean.
-  static const struct {
+  const struct {
     const char* shorter;
     const char* longer;
     double boundary;

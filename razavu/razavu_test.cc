@@ -152,8 +152,14 @@ TEST(Razavu, ARefusedAnswerIsAskedAgainAtTheSamePlace) {
     int question;  // 0 to 7
     std::string refused;
   } kCases[] = {
-      {0, "11"},  {0, "-1"},  {2, "abc"}, {6, "5 5"},
-      {7, "101"}, {7, "-5%"}, {7, "%"},   {1, std::string(200, '9')},  // runs on over rows below
+      {0, std::to_string(kMostWeight + 1)},
+      {0, std::to_string(kLeastWeight - 1)},
+      {2, "abc"},
+      {6, "5 5"},
+      {7, "101"},
+      {7, "-5%"},
+      {7, "%"},
+      {1, std::string(200, '9')},  // runs on over rows below
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.question) + " \"" + c.refused + "\"");
