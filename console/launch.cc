@@ -51,16 +51,6 @@ std::optional<int> HandleArguments(const char* program, LaunchKind kind, const c
         program, about != nullptr ? about : "", program, program);
     return 0;
   }
-  if (argc == 2 && argument == "--help") {
-    std::printf(
-        "Usage: %s\n"
-        "This %s is the stand-in that FURLEX ships for a program outside it.\n"
-        "A real %s placed beside the ten FURLEX programs, or on PATH, is\n"
-        "started instead of it. Run it with no arguments in a race folder;\n"
-        "see furlex(7).\n",
-        program, program, program);
-    return 0;
-  }
   if (argc == 2 && argument == "--version") {
     std::printf("%s (FURLEX) %s\n", program, FURLEX_VERSION);
     return 0;
