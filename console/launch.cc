@@ -64,14 +64,6 @@ std::optional<int> HandleArguments(const char* program, LaunchKind kind, int arg
           "programs or on PATH, is started instead.\n",
           program, program);
     }
-    if (kind == LaunchKind::kStandIn) {
-      std::printf(
-          "\n"
-          "This binary is the stand-in that FURLEX ships in place of %s. A real\n"
-          "%s placed beside the ten FURLEX programs, or on PATH, is started\n"
-          "instead of it.\n",
-          program, program);
-    }
     return 0;
   }
   if (argc == 2 && argument == "--version") {

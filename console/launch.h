@@ -17,17 +17,15 @@ namespace furlex {
 // its table looks for the program to start.
 enum class LaunchKind {
   // One of the ten programs, in bin/: its own directory, then PATH, then
-  // the stand-ins in <own>/../libexec/furlex.
+  // <own>/../libexec/furlex, where FURLEX's programs for the outside names
+  // stand.
   kSystem,
-  // A stand-in for a program outside the system, in libexec/furlex/: the
-  // ten programs' directory <own>/../../bin first (a real outside program
-  // may stand beside them), then PATH, then its own directory. So a real
-  // program of the name is always started before a stand-in.
-  kStandIn,
   // A program that FURLEX ships for a name outside the ten (DARAVIVA,
-  // DBPOST), in libexec/furlex/: found, and finding others, as a stand-in
-  // is; its --help says that a program of the name of the user's own
-  // comes first.
+  // DBPOST, PROGNOS, RAZAVU), in libexec/furlex/: it looks in the ten
+  // programs' directory <own>/../../bin first (a program of an outside name
+  // of the user's own may stand beside them), then PATH, then its own
+  // directory, so a user's own program of a name always comes before
+  // FURLEX's; its --help says so.
   kCompanion,
 };
 

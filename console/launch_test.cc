@@ -71,15 +71,6 @@ TEST(Launch, DashHIsHelp) {
   }
 }
 
-TEST(Launch, AStandInSaysSoInItsHelp) {
-  int status = -1;
-  const std::string help = HelpOutput("PROGNOS", "-h", LaunchKind::kStandIn, &status);
-  EXPECT_EQ(status, 0);
-  EXPECT_EQ(help.rfind(*HelpText("PROGNOS"), 0), 0u);
-  EXPECT_NE(help.find("This binary is the stand-in that FURLEX ships in place of PROGNOS."),
-            std::string::npos);
-}
-
 TEST(Launch, TheHelpOfAProgramShippedForAnOutsideNameSaysTheUsersOwnComesFirst) {
   int status = -1;
   const std::string help = HelpOutput("DBPOST", "--help", LaunchKind::kCompanion, &status);

@@ -67,11 +67,19 @@ const ProgramHelp kPrograms[] = {
      "DISPLAY, DATA, AVERAGES.TXT",
      "AVERAGES.TXT, AVERAGES.BAK (the database as it was)", "none: quits to the system"},
     {"PROGNOS",
-     "The forecast: each horse's chance to win, its fair odds and the\n"
-     "overlays (horses whose odds pay more than their chance is worth).\n",
-     "DISPLAY, DATA, CHTLATE.DAT, the five chart files, ODDS, FACTORS", "nothing", "TOOLDESK"},
-    {"RAZAVU", "Changes the factor values in FACTORS that weigh the forecast.\n",
-     "DISPLAY, FACTORS", "FACTORS", "PROGNOS, which shows the new forecast"},
+     "The forecast of the race in DATA: each rated horse's chance to win, with\n"
+     "a bar, its fair odds, the odds on offer (ODDS) and whether they make it an\n"
+     "overlay, from the ratings, CHTLATE.DAT, the five element charts and the\n"
+     "factor values in FACTORS (RAZAVU changes them). A file of another race is\n"
+     "left out, and the screen names it.\n",
+     "DISPLAY, DATA, CHTLATE.DAT, the five chart files, ODDS, FACTORS", "nothing",
+     "TOOLDESK, after a key"},
+    {"RAZAVU",
+     "Changes the factor values of the forecast, kept in FACTORS: the weight of\n"
+     "each of the seven factors and the overlay margin, each asked in turn\n"
+     "(Enter keeps the value in force). After \"Correct (Y/N)?\" it writes\n"
+     "FACTORS (through its link to your own copy, the link kept).\n",
+     "DISPLAY, FACTORS", "FACTORS", "PROGNOS, which shows the forecast the new values give"},
 };
 
 constexpr char kRaceBegins[] =

@@ -205,3 +205,35 @@ class Terminal:
 
 def program(name):
     return os.path.join(BIN, name)
+
+
+def items_of(text):
+    """The items of a data file's text, as FURLEX reads them: separated by
+    commas and line ends, texts in double quotes ("" inside is one quote),
+    blanks before an item dropped."""
+    items, i, n = [], 0, len(text)
+    while True:
+        while i < n and text[i] in " \r\n":
+            i += 1
+        if i >= n:
+            return items
+        if text[i] == '"':
+            j, item = i + 1, ""
+            while j < n:
+                if text[j] == '"' and text[j + 1:j + 2] == '"':
+                    item, j = item + '"', j + 2
+                elif text[j] == '"':
+                    break
+                else:
+                    item, j = item + text[j], j + 1
+            i = j + 1
+            while i < n and text[i] not in ",\r\n":
+                i += 1
+        else:
+            j = i
+            while j < n and text[j] not in ",\r\n":
+                j += 1
+            item, i = text[i:j], j
+        items.append(item)
+        if i < n and text[i] == ",":
+            i += 1

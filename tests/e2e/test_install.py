@@ -1,5 +1,5 @@
 """`cmake --install` into a temporary prefix: the ten programs in bin/,
-DARAVIVA, DBPOST and the stand-ins in libexec/furlex/, the manual page and
+DARAVIVA, DBPOST, PROGNOS and RAZAVU in libexec/furlex/, the manual page and
 the race folder kit; every installed program answers --help and --version
 and refuses anything else; the installed programs find one another; the
 installed preparing script links a race folder to the user's own database."""
@@ -14,8 +14,13 @@ from furlex_e2e import BIN, SOURCE_DIR, Terminal, make_race_folder, read_file, s
 
 SYSTEM = ["RACEGATE", "PASTPERF", "TOOLDESK", "PLOTPICK", "CHTPACE", "CHTLATE", "CHTGRADE",
           "CHTPURSE", "CHTRIDER", "CHTPRIOR"]
-STAND_INS = ["PROGNOS", "RAZAVU"]
-COMPANIONS = ["DARAVIVA", "DBPOST"]  # real programs FURLEX ships for outside names
+# Real programs FURLEX ships for the names outside the ten; what some of
+# their --help says they do.
+COMPANIONS = ["DARAVIVA", "DBPOST", "PROGNOS", "RAZAVU"]
+ABOUT = {"DARAVIVA": "Entry of the handicapping elements of each horse of your own",
+         "DBPOST": "to the horse database AVERAGES.TXT",
+         "PROGNOS": "The forecast of the race in DATA",
+         "RAZAVU": "Changes the factor values of the forecast, kept in FACTORS"}
 KIT = ["DISPLAY", "AVERAGES.TXT", "CHTPACE.DAT", "CHTGRADE.DAT", "CHTPURSE.DAT",
        "CHTRIDER.DAT", "CHTPRIOR.DAT"]
 # A PATH on which no program of FURLEX or outside it stands.
@@ -48,10 +53,10 @@ class InstallTest(unittest.TestCase):
     def test_the_programs_go_to_bin_and_the_outside_ones_to_libexec(self):
         self.assertEqual(sorted(os.listdir(os.path.join(self.prefix, "bin"))), sorted(SYSTEM))
         self.assertEqual(sorted(os.listdir(os.path.join(self.prefix, "libexec", "furlex"))),
-                         sorted(STAND_INS + COMPANIONS))
+                         sorted(COMPANIONS))
 
     def test_every_program_answers_help_and_version_and_refuses_the_rest(self):
-        for name in SYSTEM + STAND_INS + COMPANIONS:
+        for name in SYSTEM + COMPANIONS:
             with self.subTest(program=name):
                 program = self.installed(name)
                 self.assertTrue(os.access(program, os.X_OK), program)
@@ -61,11 +66,11 @@ class InstallTest(unittest.TestCase):
                 self.assertIn("furlex(7)", helped.stdout.decode())
                 self.assertIn("A race begins with RACEGATE", helped.stdout.decode())
                 self.assertEqual(run([program, "-h"]).stdout, helped.stdout)
-                if name in STAND_INS:
-                    self.assertIn("stand-in", helped.stdout.decode())
                 if name in COMPANIONS:
                     self.assertNotIn("stand-in", helped.stdout.decode())
                     self.assertIn("FURLEX ships this %s." % name, helped.stdout.decode())
+                if name in ABOUT:
+                    self.assertIn(ABOUT[name], " ".join(helped.stdout.decode().split()))
                 version = run([program, "--version"])
                 self.assertEqual(version.returncode, 0, version.stderr)
                 self.assertEqual(version.stdout.decode(), "%s (FURLEX) 1.0.0\n" % name)
@@ -85,7 +90,7 @@ class InstallTest(unittest.TestCase):
         text = rendered.stdout.decode()
         for section in ["NAME", "THE RACE FOLDER", "LINE FORMAT", "FILES", "EXIT STATUS"]:
             self.assertIn("\n" + section + "\n", text)
-        for name in SYSTEM + STAND_INS + COMPANIONS + KIT + [
+        for name in SYSTEM + COMPANIONS + KIT + [
                 "NAMES", "DATA", "ELEDATA", "DATASAV", "SPEEDATA", "ADATA", "CHTLATE.DAT", "ODDS",
                 "ELEMENTS", "AVERAGES.BAK", "FACTORS", "XDG_DATA_HOME"]:
             self.assertIn(name, text)
@@ -158,20 +163,44 @@ class InstallTest(unittest.TestCase):
         finally:
             shutil.rmtree(folder, ignore_errors=True)
 
-    def test_a_real_program_on_path_comes_before_the_stand_in(self):
+    def test_a_users_own_program_on_path_comes_before_furlexs(self):
         folder = make_race_folder("1")
         real = tempfile.mkdtemp(prefix="furlex-real-")
         try:
             stand_in(real, "PROGNOS", "echo the real PROGNOS > PROGNOS.RAN")
             with Terminal(self.installed("RAZAVU"), folder,
                           env={"PATH": real + ":" + PLAIN_PATH}) as t:
-                t.wait_text(2, 28, "RAZAVU  (FURLEX stand-in)")
-                t.key("x")
+                t.wait_text(2, 20, "RAZAVU: THE FACTOR VALUES OF THE FORECAST")
+                for row in range(6, 14):  # Enter keeps each value
+                    t.wait_text(row, 58, "? ")
+                    t.type("")
+                t.wait_text(23, 16, "? ")
+                t.type("Y")
                 self.assertEqual(t.wait_exit(), 0)
             self.assertEqual(read_file(folder, "PROGNOS.RAN"), "the real PROGNOS\n")
+            self.assertTrue(read_file(folder, "FACTORS").startswith('"RATING",'))
         finally:
             shutil.rmtree(folder, ignore_errors=True)
             shutil.rmtree(real, ignore_errors=True)
+
+    def test_installed_razavu_hands_over_to_the_installed_prognos(self):
+        folder = make_race_folder("1", {"DATA": '"A","B","C","D","E","","","","","",'
+                                                '"6/14/26","SAMPLE/1/ALW"\r\n'})
+        try:
+            with Terminal(self.installed("RAZAVU"), folder, env={"PATH": PLAIN_PATH}) as t:
+                t.wait_text(2, 20, "RAZAVU: THE FACTOR VALUES OF THE FORECAST")
+                for row in range(6, 14):
+                    t.wait_text(row, 58, "? ")
+                    t.type("")
+                t.wait_text(23, 16, "? ")
+                t.type("Y")
+                t.wait_text(6, 6, "No predictions yet: the race in DATA has not been rated.")
+                t.key("x")
+                t.wait_text(5, 22, "FURLEX UTILITY MENU")
+                t.type("5")
+                self.assertEqual(t.wait_exit(), 0)
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":

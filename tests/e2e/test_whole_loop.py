@@ -1,7 +1,8 @@
 """The whole loop of FURLEX in a real terminal, on a race folder prepared
 from the kit as `make run` prepares it (the user's own files in a
 temporary XDG_DATA_HOME), with no outside program on PATH, so the programs
-that FURLEX ships in libexec/furlex are the ones started:
+that FURLEX ships in libexec/furlex (DARAVIVA, DBPOST, PROGNOS and
+RAZAVU) are the ones started:
 
 RACEGATE -> PASTPERF (one horse) -> DARAVIVA -> TOOLDESK -> PLOTPICK -> the
 six charts -> TOOLDESK -> PROGNOS -> TOOLDESK -> quit.
@@ -13,7 +14,7 @@ import subprocess
 import tempfile
 import unittest
 
-from furlex_e2e import BIN, SOURCE_DIR, Terminal, read_file
+from furlex_e2e import BIN, SOURCE_DIR, Terminal, items_of, read_file
 
 OUTSIDE = ["DARAVIVA", "PROGNOS", "RAZAVU", "DBPOST"]
 PLAIN_PATH = "/usr/local/bin:/usr/bin:/bin"
@@ -142,9 +143,11 @@ class WholeLoopTest(unittest.TestCase):
 
             t.wait_text(5, 22, "FURLEX UTILITY MENU")
             self.answer(t, 18, 22, "6")
-            rows = t.wait_text(2, 28, "PROGNOS  (FURLEX stand-in)")
-            rows = t.wait_text(23, 21, "HIT ANY KEY TO GO ON TO THE UTILITY MENU")
-            self.check_ranking(rows)
+            rows = t.wait_text(25, 21, "HIT ANY KEY TO GO ON TO THE UTILITY MENU")
+            self.check_forecast(rows)
+            # The odds typed in DARAVIVA are on offer.
+            horse = [row for row in rows[4:14] if row[10:28].strip() == HORSE][0]
+            self.assertEqual(horse[73:79].strip(), "9-2", t.show())
             t.key("x")
 
             t.wait_text(5, 22, "FURLEX UTILITY MENU")
@@ -162,10 +165,13 @@ class WholeLoopTest(unittest.TestCase):
         with self.start("TOOLDESK") as t:
             t.wait_text(5, 22, "FURLEX UTILITY MENU")
             self.answer(t, 18, 22, "7")
-            t.wait_text(2, 28, "RAZAVU  (FURLEX stand-in)")
-            t.wait_text(23, 24, "HIT ANY KEY TO SEE THE PREDICTIONS")
-            t.key("x")
-            t.wait_text(2, 28, "PROGNOS  (FURLEX stand-in)")
+            rows = t.wait_text(2, 20, "RAZAVU: THE FACTOR VALUES OF THE FORECAST")
+            in_force = [rows[5 + i][46:57].strip() for i in range(8)]
+            for i in range(8):  # Enter keeps each value
+                t.wait_text(6 + i, 58, "? ")
+                t.type("")
+            self.answer(t, 23, 16, "Y")
+            rows = t.wait_text(1, 32, "FURLEX PREDICTIONS")
             t.wait_text(6, 6, "No predictions yet: the race in DATA has not been rated.")
             t.key("x")
             t.wait_text(5, 22, "FURLEX UTILITY MENU")
@@ -189,23 +195,51 @@ class WholeLoopTest(unittest.TestCase):
         with open(os.path.join(SOURCE_DIR, "kit", "AVERAGES.TXT"), "rb") as kit:
             self.assertEqual(read_file(self.race, "AVERAGES.TXT").encode("latin-1"), kit.read())
         self.assertFalse(os.path.exists(os.path.join(self.race, "AVERAGES.BAK")))
+        # RAZAVU wrote the user's factor values through the race folder's
+        # link, which stays a link.
+        self.assertTrue(os.path.islink(os.path.join(self.race, "FACTORS")))
+        self.assertEqual(read_file(os.path.join(self.data_home, "furlex"), "FACTORS"),
+                         read_file(self.race, "FACTORS"))
+        factors = items_of(read_file(self.race, "FACTORS"))
+        self.assertEqual(factors[0::2], ["RATING", "STRETCH", "SPEED", "CLASS", "MONEY",
+                                         "JOCKEY", "LAST", "MARGIN"])
+        self.assertEqual(factors[1::2], in_force)
 
-    def check_ranking(self, rows):
-        """The field as PROGNOS shows it agrees with DATA and ADATA."""
-        best = read_file(self.race, "ADATA").strip().strip('"')
-        self.assertEqual(rows[16][5:31], "Best-rated horse (ADATA): ")
-        self.assertEqual(rows[16][31:].strip(), best)
-        ranked = [row for row in rows[6:16] if row.strip()]
-        names = [row[17:47].strip() for row in ranked]
+    def check_forecast(self, rows):
+        """The forecast as PROGNOS shows it agrees with the race folder: the
+        race of DATA, each rated horse once, best chance first, the chances
+        adding up to 100 %, and every element file that is not there or is
+        of another race named as left out."""
+        data = items_of(read_file(self.race, "DATA"))
+        self.assertEqual(data[21:24], ["6/14/26", "SAMPLE/1/ALW", "8"])
+        self.assertEqual(rows[1].split(), ["6/14/26", "SAMPLE/1/ALW", "Distance:", "8",
+                                           "furlongs"])
+        horses = [row for row in rows[4:14] if row.strip()]
+        names = [row[10:28].strip() for row in horses]
         self.assertEqual(sorted(names), sorted(PRESETS + [HORSE]), "\n".join(rows))
-        self.assertEqual(ranked[0][5:7], "1.")
-        self.assertEqual(names[0], best)
-        ratings = [float(row[49:61]) for row in ranked]
-        self.assertEqual(ratings, sorted(ratings))
-        self.assertEqual(ranked[names.index(HORSE)][11:13].strip(), "6")
-        self.assertEqual(ranked[names.index(HORSE)][61:].strip(), "122")
-        data = read_file(self.race, "DATA")
-        self.assertIn('"SAMPLE/1/ALW","8",', data)
+        self.assertEqual(horses[names.index(HORSE)][5:9].strip(), "6")
+        chances = [float(row[39:44]) for row in horses]
+        self.assertEqual(chances, sorted(chances, reverse=True))
+        self.assertAlmostEqual(sum(chances), 100, delta=0.1 * len(chances))
+        for row in horses:
+            rating = data[1 + int(row[5:9]) - 1]
+            self.assertEqual(row[29:38].strip(), rating)
+            self.assertRegex(row[67:72], r"^(EVEN|\d+-\d+) *$")
+        left_out = []
+        for name in ["CHTLATE.DAT", "CHTPACE.DAT", "CHTGRADE.DAT", "CHTPURSE.DAT",
+                     "CHTRIDER.DAT", "CHTPRIOR.DAT", "ODDS"]:
+            if not os.path.exists(os.path.join(self.race, name)):
+                left_out.append(name + " left out: not there")
+            elif name != "CHTLATE.DAT":
+                items = items_of(read_file(self.race, name))
+                if items[10:22] != data[21:23] + data[11:21]:
+                    left_out.append(name + " left out: of another race")
+        shown = [row.rstrip() for row in rows[15:22] if row.strip()]
+        self.assertEqual(len(shown), len(left_out), "\n".join(rows))
+        for line, want in zip(shown, left_out):
+            self.assertTrue(line.startswith(want), line)
+        self.assertTrue(rows[22].startswith("RATING "), rows[22])
+        self.assertTrue(rows[23].startswith("* overlay: "), rows[23])
 
 
 if __name__ == "__main__":
