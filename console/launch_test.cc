@@ -75,10 +75,11 @@ TEST(Launch, TheHelpOfAProgramShippedForAnOutsideNameSaysTheUsersOwnComesFirst) 
   int status = -1;
   const std::string help = HelpOutput("DBPOST", "--help", LaunchKind::kCompanion, &status);
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(help, *HelpText("DBPOST") +
-                      "\n"
-                      "FURLEX ships this DBPOST. A DBPOST of your own, placed beside the ten FURLEX\n"
-                      "programs or on PATH, is started instead.\n");
+  EXPECT_EQ(help,
+            *HelpText("DBPOST") +
+                "\n"
+                "FURLEX ships this DBPOST. A DBPOST of your own, placed beside the ten FURLEX\n"
+                "programs or on PATH, is started instead.\n");
 }
 
 // A directory of its own under the temporary folder, gone at the end.

@@ -64,8 +64,8 @@ const ProgramHelp kPrograms[] = {
      "your one database (~/.local/share/furlex/, as the preparing script makes\n"
      "it), that file is replaced and the link kept, under a lock against a\n"
      "posting from another race folder. Then DBPOST quits.\n",
-     "DISPLAY, DATA, AVERAGES.TXT",
-     "AVERAGES.TXT, AVERAGES.BAK (the database as it was)", "none: quits to the system"},
+     "DISPLAY, DATA, AVERAGES.TXT", "AVERAGES.TXT, AVERAGES.BAK (the database as it was)",
+     "none: quits to the system"},
     {"PROGNOS",
      "The forecast of the race in DATA: each rated horse's chance to win, with\n"
      "a bar, its fair odds, the odds on offer (ODDS) and whether they make it an\n"
