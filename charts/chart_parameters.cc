@@ -100,8 +100,8 @@ std::array<ChartParameters, kAllCharts.size()> MakeTable() {
 }  // namespace
 
 const ChartParameters& ParametersOf(Chart chart) {
-  static const std::array<ChartParameters, kAllCharts.size()> table = MakeTable();
-  return table[static_cast<std::size_t>(chart)];
+  static const std::array<ChartParameters, kAllCharts.size()> kTable = MakeTable();
+  return kTable[static_cast<std::size_t>(chart)];
 }
 
 }  // namespace furlex

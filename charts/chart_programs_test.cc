@@ -43,10 +43,10 @@ TEST(ChartPrograms, EachChartMatchesItsGoldenScreenInColourAndWithout) {
   static const struct {
     const char* display;
     ColourPair colours;
-  } displays[] = {{"1", {kBlack, kCyan}}, {"2", {}}};
+  } kDisplays[] = {{"1", {kBlack, kCyan}}, {"2", {}}};
   for (const auto& chart : kCharts) {
     const std::string golden = TestData(std::string(chart.program) + ".screen");
-    for (const auto& display : displays) {
+    for (const auto& display : kDisplays) {
       ProgramRun run(display.display);
       PutFixtures(run, chart.program);
       run.keys.PressAnyKey();
@@ -75,9 +75,9 @@ TEST(ChartPrograms, SpeedChartTakesNothingFromNames) {
 }
 
 TEST(ChartPrograms, AnyKeyEndsTheWaitAndIsTaken) {
-  static const Key keys[] = {
+  static const Key kEys[] = {
       {Key::kCharacter, 'x'}, {Key::kCharacter, '3'}, {Key::kEnter, 0}, {Key::kOther, 0}};
-  for (const Key& key : keys) {
+  for (const Key& key : kEys) {
     ProgramRun run;
     PutFixtures(run, "CHTPRIOR");
     run.keys.Press(key);
@@ -94,7 +94,7 @@ TEST(ChartPrograms, ABadFileEndsTheRunBeforeAnythingIsDrawn) {
     const char* file;  // replaced by `content`, or removed when null
     const char* content;
     const char* report;
-  } cases[] = {
+  } kCases[] = {
       {RunChtpace, "CHTPACE.DAT", nullptr, "cannot open CHTPACE.DAT: no such file"},
       {RunChtlate, "CHTLATE.DAT", nullptr, "cannot open CHTLATE.DAT: no such file"},
       {RunChtgrade, "NAMES", nullptr, "cannot open NAMES: no such file"},
@@ -117,7 +117,7 @@ TEST(ChartPrograms, ABadFileEndsTheRunBeforeAnythingIsDrawn) {
        "cannot read CHTPURSE.DAT: item 10 is not a number"},
       {RunChtpace, "CHTPACE.DAT", "", "cannot read CHTPACE.DAT: it ends after 0 of 22 items"},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     ProgramRun run;
     run.folder.Put("NAMES", names);
     for (const char* chart :

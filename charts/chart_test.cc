@@ -15,7 +15,7 @@ TEST(Chart, ValueAdjustmentAndMarkerRow) {
     float value;
     float adjusted;
     int row;
-  } cases[] = {
+  } kCases[] = {
       // Speed: the figure over 5; below 10 goes to the not-rated row 23.
       {Chart::kPace, 50, 10, 10},
       {Chart::kPace, 100, 20, 20},  // level with FASTER
@@ -87,7 +87,7 @@ TEST(Chart, ValueAdjustmentAndMarkerRow) {
       {Chart::kPrior, 4.5f, 4.5f, 12},
       {Chart::kPrior, -7, -7, 1},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     const ValueAdjustment& adjustment = ParametersOf(c.chart).adjustment;
     const float adjusted = AdjustValue(adjustment, c.value);
     EXPECT_EQ(adjusted, c.adjusted) << ParametersOf(c.chart).program << " " << c.value;

@@ -23,7 +23,7 @@ TEST(KeyDecoder, TurnsBytesIntoKeys) {
   static const struct {
     const char* bytes;
     std::vector<Key> keys;
-  } cases[] = {
+  } kCases[] = {
       {"A1 ", {Char('A'), Char('1'), Char(' ')}},
       {"\r", {kEnter}},
       {"\n", {kEnter}},
@@ -41,7 +41,7 @@ TEST(KeyDecoder, TurnsBytesIntoKeys) {
       {"\x01\x09", {kOther, kOther}},        // control characters
       {"\xc3\xa9Z", {kOther, Char('Z')}},    // one UTF-8 letter, then Z
   };
-  for (const auto& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.bytes;
+  for (const auto& c : kCases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.bytes;
 }
 
 TEST(KeyDecoder, WaitsForTheRestOfASequence) {

@@ -30,7 +30,7 @@ Ending RunsOutOfMemory(Services&) {
 // error still ends the process with a report under the running program's
 // name and exit status 1, never with an abort that leaves the terminal raw.
 TEST(LaunchDeathTest, AnExceptionEscapingAProgramIsReportedUnderItsName) {
-  const struct {
+  static const struct {
     ProgramFunction boom;
     const char* report;
   } kCases[] = {

@@ -8,13 +8,13 @@
 namespace furlex {
 
 const ProgramTable& SystemPrograms() {
-  static const ProgramTable table = {
+  static const ProgramTable kTable = {
       {"RACEGATE", RunRacegate}, {"PASTPERF", RunPastperf}, {"TOOLDESK", RunTooldesk},
       {"PLOTPICK", RunPlotpick}, {"CHTPACE", RunChtpace},   {"CHTLATE", RunChtlate},
       {"CHTGRADE", RunChtgrade}, {"CHTPURSE", RunChtpurse}, {"CHTRIDER", RunChtrider},
       {"CHTPRIOR", RunChtprior},
   };
-  return table;
+  return kTable;
 }
 
 }  // namespace furlex

@@ -127,13 +127,13 @@ TEST(PastPerformanceEntry, AnswersAreAskedInOrderAtTheirPlaces) {
   static const struct {
     int row;
     int column;
-  } places[] = {{1, 72},  {5, 14},  {5, 37},  {5, 54},  {5, 66},  {7, 11},  {7, 28},
-                {7, 45},  {7, 61},  {7, 76},  {8, 76},  {11, 34}, {11, 75}, {13, 14},
-                {13, 37}, {13, 54}, {13, 66}, {15, 35}, {17, 34}, {17, 75}, {19, 14},
-                {19, 37}, {19, 54}, {19, 66}, {21, 35}};
+  } kPlaces[] = {{1, 72},  {5, 14},  {5, 37},  {5, 54},  {5, 66},  {7, 11},  {7, 28},
+                 {7, 45},  {7, 61},  {7, 76},  {8, 76},  {11, 34}, {11, 75}, {13, 14},
+                 {13, 37}, {13, 54}, {13, 66}, {15, 35}, {17, 34}, {17, 75}, {19, 14},
+                 {19, 37}, {19, 54}, {19, 66}, {21, 35}};
   const std::vector<Screen>& shown = e.keys.shown();
   std::size_t next = 0;
-  for (const auto& place : places) {
+  for (const auto& place : kPlaces) {
     while (next < shown.size() && !(shown[next].cursor_row() == place.row &&
                                     shown[next].cursor_column() == place.column)) {
       ++next;
@@ -159,9 +159,9 @@ TEST(PastPerformanceEntry, RejectedAnswersAreAskedAgainInPlace) {
     int row;
     int column;
     std::size_t times;
-  } asked[] = {{1, 72, 4}, {5, 14, 5}, {5, 37, 3}, {5, 54, 3}, {5, 66, 3},
-               {7, 11, 4}, {7, 28, 2}, {7, 45, 2}, {7, 61, 1}, {7, 76, 1}};
-  for (const auto& a : asked) {
+  } kAsked[] = {{1, 72, 4}, {5, 14, 5}, {5, 37, 3}, {5, 54, 3}, {5, 66, 3},
+                {7, 11, 4}, {7, 28, 2}, {7, 45, 2}, {7, 61, 1}, {7, 76, 1}};
+  for (const auto& a : kAsked) {
     EXPECT_EQ(ScreensAskingAt(e.keys, a.row, a.column).size(), a.times)
         << a.row << ", " << a.column;
   }
@@ -183,13 +183,13 @@ TEST(PastPerformanceEntry, RunningPenaltyCountsTheLastFourCallsOnly) {
   static const struct {
     const char* calls[5];  // 1st, 2nd, 3rd, stretch, finish
     float penalty;
-  } cases[] = {
+  } kCases[] = {
       {{"0", "0", "0", "0", "0"}, 0},
       {{"50", "3", "3", "6", "4"}, 0.008f},     // n = 16; the 1st call changes nothing
       {{"1", "3", "4", "6", "4"}, 0.0085f},     // n = 17
       {{"50", "1", "0", "1.5", "0"}, 0.0015f},  // 2.5 rounds away from zero to 3
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     Entry e("\"KNOWN\",1.4,\"ZZEND\",1.3\r\n");
     TypeAll(e.keys, {"120", "1.1", "1", "6", "120"});
     for (const char* call : c.calls) e.keys.Type(call);

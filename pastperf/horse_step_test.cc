@@ -26,7 +26,7 @@ TEST(CopyStep, TheEarlierRacesCountAsTheLastOneUnlessEntered) {
     float figure2, figure3;
     float adjustment2, adjustment3;
     float gain2, gain3;
-  } cases[] = {
+  } kCases[] = {
       // Entered: everything as it stands.
       {EarlierRaces::kToBeEntered, 1.3f, 1.3f, -0.073f, 0.5f, -1, 7},
       // Declined: copies of the last race.
@@ -34,7 +34,7 @@ TEST(CopyStep, TheEarlierRacesCountAsTheLastOneUnlessEntered) {
       // Found: the database value, with the last race's adjustment and gain.
       {EarlierRaces::kFromDatabase, 1.3f, 1.3f, 0.284f, 0.284f, 3, 3},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     SCOPED_TRACE(static_cast<int>(c.earlier));
     PastPerformance entry = EnteredValues();
     HorseSlot slot;

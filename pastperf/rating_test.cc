@@ -32,7 +32,7 @@ TEST(Figure, OfOnePastRace) {
     float variant;
     float figure;  // worked step by step in single precision
     float stretch_gain;
-  } cases[] = {
+  } kCases[] = {
       // lengths_time 0.006, stretch_loss 0.004, post -0.0005, weight 0.1
       {"finish 3, stretch 1", Race(1.0f, 1, 8, 125, 1, 3), 0, 1.1095f, -2},
       // closing from 4 behind to 1: stretch_loss is -0.006, the lengths_time of 3 lengths
@@ -42,7 +42,7 @@ TEST(Figure, OfOnePastRace) {
       // 1.376 + 0.004 + 0 - 0.002 + 12.5 / 118 - 0.008
       {"variant", Race(1.376f, 4, 7, 118, 2, 2), 0.008f, 1.4759322f, 0},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     PastRace race = c.race;
     ComputeFigure(race, c.variant);
@@ -158,13 +158,13 @@ TEST(Rating, WholeHorsesToTheLastBit) {
     float figure1, figure2, figure3;
     float par_penalty;
     float rating;
-  } cases[] = {
+  } kCases[] = {
       {"slot 7", HorseA(), 7, 1.4349589f, 1.3166666f, 1.3054591f, 0.0f, 1.5267007f},
       // Today at 9 furlongs, par 1.484: the average 1.321515 is within par.
       {"slot 6, par penalty", WholeHorse(1.33f, 120, 1.1f, 113, 1.238f, 116, 123, 9), 6, 1.4346666f,
        1.1991194f, 1.3307587f, 0.01f, 1.5192019f},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     WholeHorse horse = c.horse;
     const HorseSlot slot = horse.Rate(c.k);
@@ -182,13 +182,13 @@ TEST(Rating, ParPenaltyAtParAndSticking) {
     float par_time;
     float figure;
     float par_penalty;
-  } cases[] = {
+  } kCases[] = {
       {"figures 1.2 at 8 furlongs: 1.35 is within 1.376", 1.376f, 1.2f, 0.01f},
       {"average + 0.15 exactly par", 1.376f, 1.22600007f, 0.01f},
       {"one step above par", 1.376f, 1.22600019f, 0.0f},
       {"figures 1.3", 1.376f, 1.3f, 0.0f},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     HorseSlot slot;
     slot.weight_today = 126;
@@ -228,9 +228,9 @@ TEST(Rating, TieBreakPartsEqualHorsesLowerSlotAhead) {
   static const struct {
     int k;
     float tie_break;
-  } cases[] = {{1, 0.0f},    {3, 0.0f},   {5, 0.0f},    {6, 0.003f},
-               {7, 0.0035f}, {8, 0.004f}, {9, 0.0045f}, {10, 0.005f}};
-  for (const auto& c : cases) {
+  } kCases[] = {{1, 0.0f},    {3, 0.0f},   {5, 0.0f},    {6, 0.003f},
+                {7, 0.0035f}, {8, 0.004f}, {9, 0.0045f}, {10, 0.005f}};
+  for (const auto& c : kCases) {
     SCOPED_TRACE(c.k);
     HorseSlot slot;
     slot.weight_today = 125;
@@ -263,19 +263,19 @@ TEST(Rating, PresetSlotsWhateverTheyHeld) {
   SetPresetSlots(slots);
   static const struct {
     float rating, weight_today, number, stretch_average;
-  } presets[] = {{1.542345f, 126, 1, -2},
-                 {1.542507f, 126, 2, -2},
-                 {1.555234f, 126, 3, 1},
-                 {1.541344f, 126, 4, -2},
-                 {1.543333f, 126, 5, -1}};
+  } kPresets[] = {{1.542345f, 126, 1, -2},
+                  {1.542507f, 126, 2, -2},
+                  {1.555234f, 126, 3, 1},
+                  {1.541344f, 126, 4, -2},
+                  {1.543333f, 126, 5, -1}};
   for (int i = 0; i < kSlots; ++i) {
     SCOPED_TRACE(i + 1);
     const HorseSlot& slot = slots[i];
     if (i < kPresetSlots) {
-      EXPECT_EQ(slot.rating, presets[i].rating);
-      EXPECT_EQ(slot.weight_today, presets[i].weight_today);
-      EXPECT_EQ(slot.number, presets[i].number);
-      EXPECT_EQ(slot.stretch_average, presets[i].stretch_average);
+      EXPECT_EQ(slot.rating, kPresets[i].rating);
+      EXPECT_EQ(slot.weight_today, kPresets[i].weight_today);
+      EXPECT_EQ(slot.number, kPresets[i].number);
+      EXPECT_EQ(slot.stretch_average, kPresets[i].stretch_average);
     } else {
       EXPECT_EQ(slot.rating, 9.0f);
       EXPECT_EQ(slot.number, 99.0f);
@@ -318,7 +318,7 @@ TEST(Rating, FieldAverage) {
     const char* what;
     std::array<float, kSlots> ratings;
     int counted;
-  } cases[] = {
+  } kCases[] = {
       {"user slots empty", {kP1, kP2, kP3, kP4, kP5, 0, 0, 0, 0, 0}, 5},
       {"all ten rated", {kP1, kP2, kP3, kP4, kP5, 1.52f, 1.61f, 1.5f, 1.7f, 1.55f}, 10},
       {"slot 7 empty, slot 8 rated", {kP1, kP2, kP3, kP4, kP5, 1.52f, 0, 1.5f, 1.7f, 0}, 6},
@@ -327,13 +327,13 @@ TEST(Rating, FieldAverage) {
       // Slots 1 to 3 are not looked at: a 0 there is averaged in.
       {"slot 2 unrated", {kP1, 0, kP3, kP4, kP5, 1.52f, 1.61f, 1.5f, 1.7f, 1.55f}, 10},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(ComputeFieldAverage(WithRatings(c.ratings)), MeanOf(c.ratings, c.counted));
   }
   // Worked by hand in single precision.
-  EXPECT_EQ(ComputeFieldAverage(WithRatings(cases[0].ratings)), 1.5449526f);
-  EXPECT_EQ(ComputeFieldAverage(WithRatings(cases[1].ratings)), 1.5604763f);
+  EXPECT_EQ(ComputeFieldAverage(WithRatings(kCases[0].ratings)), 1.5449526f);
+  EXPECT_EQ(ComputeFieldAverage(WithRatings(kCases[1].ratings)), 1.5604763f);
 }
 
 TEST(Rating, BestRatedSlot) {
@@ -341,7 +341,7 @@ TEST(Rating, BestRatedSlot) {
     const char* what;
     std::array<float, kSlots> ratings;
     int best;
-  } cases[] = {
+  } kCases[] = {
       {"user slots empty: EASY GOER", {kP1, kP2, kP3, kP4, kP5, 0, 0, 0, 0, 0}, 4},
       {"a user horse below the presets", {kP1, kP2, kP3, kP4, kP5, 1.6f, 0, 1.52f, 1.7f, 0}, 8},
       {"user horses above the presets", {kP1, kP2, kP3, kP4, kP5, 1.6f, 1.61f, 1.7f, 0, 0}, 4},
@@ -354,7 +354,7 @@ TEST(Rating, BestRatedSlot) {
       {"unrated slot 1 ahead of 11", {0, 0, 11, 0, 0, 0, 0, 0, 0, 0}, 1},
       {"a negative rating", {kP1, kP2, kP3, kP4, kP5, 1.6f, -0.2f, 1.52f, 1.7f, 0}, 7},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     const HorseSlots slots = WithRatings(c.ratings);
     EXPECT_EQ(BestRatedSlot(slots), c.best);

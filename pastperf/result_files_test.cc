@@ -66,13 +66,13 @@ TEST(ResultFiles, AdataNamesTheLowestRatingOrTheLaterSlotOfATie) {
     float rating6;
     float rating8;
     const char* best;
-  } cases[] = {
+  } kCases[] = {
       {1.6f, 1.7f, "EASY GOER"},      // 1.541344, the lowest preset
       {1.541344f, 1.7f, "RUN FAST"},  // a tie with slot 4: the later slot
       {1.5f, 1.5f, "BIG RED"},        // a tie of two user slots
       {1.5f, 1.4999999f, "BIG RED"}, {-0.5f, 1.6f, "RUN FAST"},  // a negative rating ranks first
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     MemoryFolder folder;
     HorseSlots slots = RatedSlots();
     slots[7].name = "BIG RED";

@@ -16,7 +16,7 @@ TEST(TrackTable, RowsAndAbbreviationsInTrackOrder) {
     int track;
     const char* abbreviation;
     std::array<float, kDistanceCategories> variants;
-  } cases[] = {
+  } kCases[] = {
       {1, "AKS", {0.006f, 0.004f, 0.0f, 0.0f, 0.056f, 0.024f, 0.022f, 0.04f, 0.0f}},
       {4, "AP", {0.016f, 0.016f, 0.014f, 0.008f, 0.002f, 0.0f, 0.036f, 0.038f, 0.026f}},
       {14, "CW", {0.03f, 0.0f, 0.046f, 0.05f, 0.068f, 0.088f, 0.098f, 0.0f, 0.098f}},
@@ -24,7 +24,7 @@ TEST(TrackTable, RowsAndAbbreviationsInTrackOrder) {
       {41, "PLA", {0.036f, 0.034f, 0.042f, 0.0f, 0.046f, 0.05f, 0.038f, 0.0f, 0.096f}},
       {54, "WO", {0.02f, 0.016f, 0.01f, 0.022f, 0.0f, 0.034f, 0.032f, 0.036f, 0.032f}},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     SCOPED_TRACE(c.track);
     EXPECT_EQ(table.abbreviations[c.track - 1], c.abbreviation);
     EXPECT_EQ(table.variants[c.track - 1], c.variants);
@@ -47,13 +47,13 @@ TEST(TrackTable, DistanceCategories) {
   static const struct {
     float distance;
     int category;
-  } cases[] = {
+  } kCases[] = {
       {1.0f, 1},  {4.5f, 1}, {5.5f, 1},  {5.75f, 6}, {6.0f, 2},  {6.25f, 6},  {6.5f, 3},
       {6.75f, 7}, {7.0f, 4}, {7.25f, 7}, {7.5f, 4},  {7.75f, 8}, {8.0f, 5},   {8.04f, 8},
       {8.25f, 8}, {8.4f, 8}, {8.5f, 6},  {8.75f, 9}, {9.0f, 7},  {9.25f, 9},  {9.4f, 9},
       {9.5f, 8},  {9.6f, 9}, {9.75f, 9}, {9.99f, 9}, {10.0f, 9}, {10.25f, 9}, {14.0f, 9},
   };
-  for (const auto& c : cases) EXPECT_EQ(DistanceCategory(c.distance), c.category) << c.distance;
+  for (const auto& c : kCases) EXPECT_EQ(DistanceCategory(c.distance), c.category) << c.distance;
 }
 
 TEST(TrackTable, VariantAlwaysFromTheApRow) {
@@ -61,12 +61,12 @@ TEST(TrackTable, VariantAlwaysFromTheApRow) {
   static const struct {
     float distance;
     float variant;
-  } cases[] = {
+  } kCases[] = {
       {4.5f, 0.016f}, {6.0f, 0.016f},  {6.5f, 0.014f},  {7.0f, 0.008f},  {7.5f, 0.008f},
       {8.0f, 0.002f}, {8.5f, 0.0f},    {9.0f, 0.036f},  {6.75f, 0.036f}, {8.04f, 0.038f},
       {9.5f, 0.038f}, {9.75f, 0.026f}, {10.0f, 0.026f}, {14.0f, 0.026f},
   };
-  for (const auto& c : cases)
+  for (const auto& c : kCases)
     EXPECT_EQ(TrackVariantFor(table, c.distance), c.variant) << c.distance;
 }
 
@@ -88,7 +88,7 @@ TEST(TrackTable, ParTimes) {
   static const struct {
     float distance;
     float par;
-  } cases[] = {
+  } kCases[] = {
       {5.5f, 1.042f},
       {6.0f, 1.092f},
       {6.5f, 1.114f},
@@ -113,7 +113,7 @@ TEST(TrackTable, ParTimes) {
       {8.4f, 1.376f},
       {12.75f, 1.376f},
   };
-  for (const auto& c : cases) EXPECT_EQ(ParFor(c.distance), c.par) << c.distance;
+  for (const auto& c : kCases) EXPECT_EQ(ParFor(c.distance), c.par) << c.distance;
   EXPECT_EQ(ParFor(TextToNumber("8.50")), 1.408f);
   EXPECT_EQ(ParFor(TextToNumber("8.04")), 1.414f);
 }
@@ -122,7 +122,7 @@ TEST(TrackTable, DistanceAdjustmentsOfAllThreeRaces) {
   static const struct {
     float distance;
     float adjustment;
-  } cases[] = {
+  } kCases[] = {
       {5.5f, 0.334f},
       {6.0f, 0.284f},
       {6.5f, 0.262f},
@@ -150,7 +150,7 @@ TEST(TrackTable, DistanceAdjustmentsOfAllThreeRaces) {
       {13.5f, 0.0f},
       {14.0f, 0.0f},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     EXPECT_EQ(LastRaceAdjustment(c.distance), c.adjustment) << c.distance;
     EXPECT_EQ(EarlierRaceAdjustment(c.distance), c.adjustment) << c.distance;
   }
@@ -162,7 +162,7 @@ TEST(TrackTable, PostPositions) {
   static const struct {
     float post;
     float adjustment;
-  } cases[] = {
+  } kCases[] = {
       {0.5f, -0.0005f},
       {1.0f, -0.0005f},
       {2.0f, -0.001f},
@@ -181,14 +181,14 @@ TEST(TrackTable, PostPositions) {
       {9.9f, 9.9f},
       {1.25f, 1.25f},
   };
-  for (const auto& c : cases) EXPECT_EQ(PostAdjustment(c.post), c.adjustment) << c.post;
+  for (const auto& c : kCases) EXPECT_EQ(PostAdjustment(c.post), c.adjustment) << c.post;
 }
 
 TEST(TrackTable, RunningPenalty) {
   static const struct {
     float finish, stretch, second_call, third_call;
     float penalty;
-  } cases[] = {
+  } kCases[] = {
       {0, 0, 0, 0, 0.0f},        {1, 0, 0, 0, 0.0005f},
       {1, 1, 0, 0, 0.001f},      {1, 1, 1, 0, 0.0015f},
       {2, 1, 1, 1, 0.0025f},     {4, 6, 3, 3, 0.008f},      // n = 16, the last step
@@ -198,7 +198,7 @@ TEST(TrackTable, RunningPenalty) {
       {6.5f, 4, 3, 3, 0.0085f},                             // 16.5 rounds to 17
       {-3, 0, 0, 0, 0.0f},  // cannot be entered; no penalty, no stray read
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     EXPECT_EQ(RunningPenaltyFor(c.finish, c.stretch, c.second_call, c.third_call), c.penalty)
         << c.finish << " " << c.stretch << " " << c.second_call << " " << c.third_call;
   }

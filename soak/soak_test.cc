@@ -193,7 +193,7 @@ TEST(ClassifyQuestion, TellsTheQuestionsFromTheScreen) {
     const char* above;
     int cursor_column;
     Question question;
-  } cases[] = {
+  } kCases[] = {
       {12, 18, "Enter distance of this race in furlongs ", 0, "", 58, Question::kRaceDistance},
       {1, 55, "Weight this race ", 0, "", 72, Question::kWeight},
       {23, 22, "DATA FOR THIS HORSE CORRECT (Y/N)? ", 0, "", 57, Question::kYesNo},
@@ -208,7 +208,7 @@ TEST(ClassifyQuestion, TellsTheQuestionsFromTheScreen) {
       {18, 15, "Select:? ", 0, "", 24, Question::kUtilityMenu},
       {3, 10, "DATE of RACE (MO/DAY/YR): ", 0, "", 36, Question::kText},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     Screen screen;
     if (c.above_row > 0) {
       screen.MoveCursor(c.above_row, 1);

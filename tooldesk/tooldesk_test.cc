@@ -40,8 +40,8 @@ TEST(Tooldesk, MenuInColourAndWithout) {
   static const struct {
     const char* display;
     ColourPair colours;
-  } cases[] = {{"1", {kBlack, kCyan}}, {"2", {}}, {"", {}}};
-  for (const auto& c : cases) {
+  } kCases[] = {{"1", {kBlack, kCyan}}, {"2", {}}, {"", {}}};
+  for (const auto& c : kCases) {
     ProgramRun run(c.display);
     run.keys.Type("1");
     ASSERT_EQ(run.Go(RunTooldesk), Ending::HandOver("PLOTPICK")) << c.display;
@@ -59,7 +59,7 @@ TEST(Tooldesk, EachChoiceLeadsWhereItSays) {
   static const struct {
     const char* answer;
     Ending ending;
-  } cases[] = {
+  } kCases[] = {
       {"1", Ending::HandOver("PLOTPICK")},
       {"2", Ending::HandOver("DARAVIVA")},
       {"3", Ending::HandOver("PASTPERF")},
@@ -68,7 +68,7 @@ TEST(Tooldesk, EachChoiceLeadsWhereItSays) {
       {"6", Ending::HandOver("PROGNOS")},
       {"7", Ending::HandOver("RAZAVU")},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     ProgramRun run;
     run.keys.Type(c.answer);
     EXPECT_EQ(run.Go(RunTooldesk), c.ending) << c.answer;

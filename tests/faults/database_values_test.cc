@@ -20,14 +20,14 @@ TEST(DatabaseValues, HugeValuesAreRatedWithinAFloatOrNothingIsWritten) {
   static const struct {
     const char* value;
     bool rated;  // else an error report, and no result file
-  } cases[] = {
+  } kCases[] = {
       {"9.9e37", true},
       {"9999999999999999999999999999999999999", true},    // 37 digits
       {"99999999999999999999999999999999999999", false},  // 38 digits: 1e38, refused
       {"1e38", false},  // refused: ratings on such values could add up past a float
       {"3e38", false},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     SCOPED_TRACE(c.value);
     ProgramRun run;
     std::string names = "\"ALYSHEBA\",\"BET TWICE\",\"SHERLUCK\",\"EASY GOER\",\"SUNDAY SILENCE\"";

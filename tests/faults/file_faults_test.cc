@@ -134,7 +134,7 @@ void TypeAll(ScriptedFrontend& keys, std::initializer_list<std::string_view> ans
 }
 
 const std::vector<ProgramCase>& ProgramCases() {
-  static const std::vector<ProgramCase> cases = [] {
+  static const std::vector<ProgramCase> kCases = [] {
     std::vector<ProgramCase> list = {
         {"RACEGATE",
          [](ScriptedFrontend& keys) {
@@ -167,7 +167,7 @@ const std::vector<ProgramCase>& ProgramCases() {
     }
     return list;
   }();
-  return cases;
+  return kCases;
 }
 
 Ending Run(const ProgramCase& program, DirectoryFolder& folder) {
@@ -262,10 +262,10 @@ TEST(FileFaults, EveryWriteThatFailsIsReportedAndLeavesOldOrWholeFiles) {
 // A number a file cannot hold (an infinity reads back as no number) is
 // refused before anything is written; the old file stays.
 TEST(FileFaults, ANumberThatCannotBeReadBackIsNeverWritten) {
-  static const float cases[] = {std::numeric_limits<float>::infinity(),
-                                -std::numeric_limits<float>::infinity(),
-                                std::numeric_limits<float>::quiet_NaN()};
-  for (const float value : cases) {
+  static const float kCases[] = {std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity(),
+                                 std::numeric_limits<float>::quiet_NaN()};
+  for (const float value : kCases) {
     MemoryFolder folder;
     folder.Put("DATA", kOldRecord);
     try {
