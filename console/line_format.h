@@ -69,7 +69,7 @@ class ItemReader {
   // passes over common items faster than Next can; valid until the next
   // call of Next. Skip(n) takes the first n of them, which must end right
   // after an item's separator.
-  std::string_view buffered() const { return {buffer_.get() + position_, size_ - position_}; }
+  std::string_view Buffered() const { return {buffer_.get() + position_, size_ - position_}; }
   void Skip(std::size_t n) { position_ += n; }
 
  private:

@@ -169,7 +169,7 @@ class CountingSource : public ByteSource {
     handed_out_ += n;
     return n;
   }
-  std::size_t handed_out() const { return handed_out_; }
+  std::size_t HandedOut() const { return handed_out_; }
 
  private:
   std::string text_;
@@ -202,7 +202,7 @@ TEST(ItemReader, ReadsAnItemOfDoubledQuotesNoFurtherThanTheLimit) {
       EXPECT_TRUE(reader.cut()) << text->size() << " " << ending;
       EXPECT_TRUE(item == text->substr(0, limit)) << "the text's first " << limit << " bytes";
       // Constant memory: the reader stops about the limit into the item.
-      EXPECT_LE(source.handed_out(), 3 * limit) << text->size() << " " << ending;
+      EXPECT_LE(source.HandedOut(), 3 * limit) << text->size() << " " << ending;
     }
   }
 }

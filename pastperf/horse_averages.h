@@ -53,13 +53,13 @@ class HorseAverages {
   // RACE?" on row 8 and keeps the answer as database_answer.
   EarlierRaces LookUp(Console& console, const std::string& name, PastRace& race2, PastRace& race3);
 
-  const std::string& remembered_name() const { return rememberedName_; }
-  const std::string& database_answer() const { return databaseAnswer_; }
+  const std::string& remembered_name() const { return remembered_name_; }
+  const std::string& database_answer() const { return database_answer_; }
 
  private:
   RaceFolder& folder_;
-  std::string rememberedName_;
-  std::string databaseAnswer_;
+  std::string remembered_name_;
+  std::string database_answer_;
 };
 
 }  // namespace furlex
