@@ -67,8 +67,9 @@ class ItemReader {
 
   // The bytes in the buffer not yet taken, for a reader of one file that
   // passes over common items faster than Next can; valid until the next
-  // call of Next. Skip(n) takes the first n of them, which must end right
-  // after an item's separator.
+  // call of Next. Skip(n) takes the first n of them, which must end where
+  // Next may go on: after an item's separator, or among the blanks and
+  // line ends before the next item.
   std::string_view Buffered() const { return {buffer_.get() + position_, size_ - position_}; }
   void Skip(std::size_t n) { position_ += n; }
 

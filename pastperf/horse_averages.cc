@@ -20,7 +20,9 @@ namespace {
                      ": it ends before its " + HorseAverages::kEndName + " record");
 }
 
-constexpr std::ptrdiff_t kLongestShortPlainDecimal = 37;  // characters
+// The most characters a value of the common form (IsShortPlainDecimal)
+// may have.
+constexpr std::ptrdiff_t kLongestShortPlainDecimal = 37;
 
 // What a character of a value counts in IsShortPlainDecimal: a digit 1, a
 // point kPoint, anything else kOther; fields wide enough for 38 characters.
@@ -124,6 +126,7 @@ PassedRecords PassPlainRecords(std::string_view bytes, std::string_view name) {
         static_cast<const char*>(std::memchr(name_begin, '"', end - name_begin));
     if (name_end == nullptr || name_end + 1 == end || !IsSeparator(name_end[1])) break;
     const std::string_view record_name(name_begin, name_end - name_begin);
+    if (record_name.size() > ItemReader::kMaxItemLength) break;  // to be reported
     if (IsName(record_name, name) || IsName(record_name, HorseAverages::kEndName)) break;
     const char* const value_end = PlainValueEnd(SkipBlanksAndLineEnds(name_end + 2, end), end);
     if (value_end == nullptr) break;
@@ -143,6 +146,7 @@ bool HorseAverages::Search(const std::string& name, float* value) {
   ItemReader reader(*source);
   std::string value_text;
   for (int records = 1;; ++records) {
+    // The records the loop below would pass by, in one step.
     const PassedRecords passed = PassPlainRecords(reader.Buffered(), name);
     if (passed.count > 0) {
       reader.Skip(passed.bytes);
