@@ -29,6 +29,18 @@ ChartFile ReadChartFile(RaceFolder& folder, const std::string& name, ChartItems 
   return chart;
 }
 
+std::vector<Item> ChartFileItems(const ChartFile& chart) {
+  std::vector<Item> items(chart.values.begin(), chart.values.end());
+  items.emplace_back(chart.header.date);
+  items.emplace_back(chart.header.track_race_class);
+  items.insert(items.end(), chart.names.begin(), chart.names.end());
+  return items;
+}
+
+void WriteChartFile(RaceFolder& folder, const std::string& name, const ChartFile& chart) {
+  WriteItems(folder, name, ChartFileItems(chart));
+}
+
 ChartContent ReadChartContent(RaceFolder& folder, const ChartParameters& parameters) {
   ChartContent content;
   if (parameters.items != ChartItems::kAll) {

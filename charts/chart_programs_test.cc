@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "console/program_run.h"
+#include "testing/program_run.h"
 
 namespace furlex {
 namespace {

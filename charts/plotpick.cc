@@ -1,17 +1,14 @@
 // PLOTPICK: the chart menu. Hands over to the chart chosen, or back to the
 // utility menu; asks until one of its seven answers is given.
-#include <array>
-#include <string>
-
 #include "charts/chart_programs.h"
 #include "console/maker_notice.h"
-#include "console/placed_text.h"
+#include "console/menu.h"
 
 namespace furlex {
 namespace {
 
 // In drawing order.
-const PlacedText kMenu[] = {
+constexpr PlacedText kTexts[] = {
     {2, 30, "FURLEX"},
     {4, 23, "Chart Utility Program"},
     {23, 40, kMakerNoticeFirst},
@@ -26,46 +23,24 @@ const PlacedText kMenu[] = {
     {16, 20, "7. Return to UTILITY MENU"},
 };
 
-struct Choice {
-  const char* answer;
-  const char* program;
-};
-
-const Choice kChoices[] = {
+constexpr MenuAnswer kAnswers[] = {
     {"1", "CHTPACE"},  {"2", "CHTLATE"},  {"3", "CHTGRADE"}, {"4", "CHTPURSE"},
     {"5", "CHTRIDER"}, {"6", "CHTPRIOR"}, {"7", "TOOLDESK"},
 };
 
-constexpr int kAskRow = 19;
-constexpr int kAskColumn = 40;
-
-// Blanks a rejected answer at once: the rest of the question row, and the
-// rows below it that a long answer may have run on to; the menu texts that
-// stood there are drawn again.
-void ClearAnswer(Console& console) {
-  console.PrintAt(kAskRow, kAskColumn, std::string(Screen::kColumns - kAskColumn + 1, ' '));
-  for (int row = kAskRow + 1; row <= Screen::kRows; ++row) {
-    console.PrintAt(row, 1, std::string(Screen::kColumns, ' '));
-  }
-  for (const PlacedText& text : kMenu) {
-    if (text.row > kAskRow) PrintPlaced(console, text);
-  }
-}
+constexpr Menu kMenu = {
+    .texts = kTexts,
+    .prompt = PlacedText{19, 10, "Please enter 1,2,3,4,5,6 or 7"},
+    .ask_row = 19,
+    .ask_column = 40,
+    .answers = kAnswers,
+};
 
 }  // namespace
 
 Ending RunPlotpick(Services& services) {
-  Console& console = services.console;
   StartUp(services);
-  for (const PlacedText& text : kMenu) PrintPlaced(console, text);
-  for (;;) {
-    console.PrintAt(kAskRow, 10, "Please enter 1,2,3,4,5,6 or 7");
-    const std::string answer = console.AskAt(kAskRow, kAskColumn, "", AskForm::kQuestion);
-    for (const Choice& choice : kChoices) {
-      if (answer == choice.answer) return Ending::HandOver(choice.program);
-    }
-    ClearAnswer(console);
-  }
+  return RunMenu(services.console, kMenu);
 }
 
 }  // namespace furlex

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "charts/chart_programs.h"
-#include "console/program_run.h"
+#include "testing/program_run.h"
 
 namespace furlex {
 namespace {
@@ -39,8 +39,8 @@ TEST(Plotpick, MenuInColourAndWithout) {
   static const struct {
     const char* display;
     ColourPair colours;
-  } cases[] = {{"1", {kBlack, kCyan}}, {"2", {}}, {"0", {}}};
-  for (const auto& c : cases) {
+  } kCases[] = {{"1", {kBlack, kCyan}}, {"2", {}}, {"0", {}}};
+  for (const auto& c : kCases) {
     ProgramRun run(c.display);
     run.keys.Type("1");
     ASSERT_EQ(run.Go(RunPlotpick), Ending::HandOver("CHTPACE")) << c.display;
@@ -58,11 +58,11 @@ TEST(Plotpick, EachAnswerHandsOverAtOnce) {
   static const struct {
     const char* answer;
     const char* program;
-  } cases[] = {
+  } kCases[] = {
       {"1", "CHTPACE"},  {"2", "CHTLATE"},  {"3", "CHTGRADE"}, {"4", "CHTPURSE"},
       {"5", "CHTRIDER"}, {"6", "CHTPRIOR"}, {"7", "TOOLDESK"},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     ProgramRun run;
     run.keys.Type(c.answer);
     EXPECT_EQ(run.Go(RunPlotpick), Ending::HandOver(c.program)) << c.answer;
@@ -89,23 +89,6 @@ TEST(Plotpick, ARejectedAnswerIsAskedAgainInPlace) {
         << "asked again as at first, the old answer gone:\n"
         << shown[answer.size() + 1].ToString();
   }
-}
-
-TEST(Plotpick, AnAnswerTakenBackStillLeavesNoTrace) {
-  // The longest answer reaches the maker's notice on row 22; Backspace
-  // blanks it again, leaving one character.
-  const std::size_t typed = Console::kMaxAnswer;
-  ProgramRun run;
-  for (std::size_t i = 0; i < typed; ++i) run.keys.Press({Key::kCharacter, 'x'});
-  for (std::size_t i = 1; i < typed; ++i) run.keys.Press({Key::kBackspace, 0});
-  run.keys.Press({Key::kEnter, 0});
-  run.keys.Type("6");
-  ASSERT_EQ(run.Go(RunPlotpick), Ending::HandOver("CHTPRIOR"));
-  const auto& shown = run.keys.shown();
-  const std::size_t second_question = 2 * typed;
-  ASSERT_EQ(shown.size(), second_question + 2);
-  EXPECT_NE(shown[second_question - 1].Row(22), shown[0].Row(22));
-  EXPECT_EQ(shown[second_question], shown[0]) << shown[second_question].ToString();
 }
 
 TEST(Plotpick, MissingDisplayEndsBeforeTheMenu) {

@@ -54,7 +54,7 @@ bool IsRaceFolder(const std::string& directory) {
 std::optional<std::string> FindOutsideProgram(const std::string& name,
                                               const std::string& own_directory,
                                               const std::string& path_variable,
-                                              const std::string& standin_directory) {
+                                              const std::string& companion_directory) {
   std::vector<std::string> directories;
   if (!own_directory.empty()) directories.push_back(own_directory);
   std::size_t start = 0;
@@ -65,7 +65,7 @@ std::optional<std::string> FindOutsideProgram(const std::string& name,
     if (colon == std::string::npos) break;
     start = colon + 1;
   }
-  if (!standin_directory.empty()) directories.push_back(standin_directory);
+  if (!companion_directory.empty()) directories.push_back(companion_directory);
   for (const std::string& directory : directories) {
     const std::string path = directory + "/" + name;
     if (IsExecutableFile(path) && !IsRaceFolder(directory)) return path;

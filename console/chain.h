@@ -42,12 +42,13 @@ ChainEnd RunChain(const std::string& first, const ProgramTable& table, Frontend&
 // Where an outside program is looked for, in this order: the directory of
 // the running program, each absolute directory of PATH (an empty or
 // relative entry would name the race folder, and is passed over), then the
-// stand-ins' directory. The race folder (the current directory) is passed
+// directory of FURLEX's programs for the outside names (libexec/furlex).
+// The race folder (the current directory) is passed
 // over under any name. Returns the first executable file found.
 std::optional<std::string> FindOutsideProgram(const std::string& name,
                                               const std::string& own_directory,
                                               const std::string& path_variable,
-                                              const std::string& standin_directory);
+                                              const std::string& companion_directory);
 
 }  // namespace furlex
 

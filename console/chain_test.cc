@@ -7,7 +7,8 @@
 #include <unistd.h>
 
 #include "console/race_files.h"
-#include "console/scripted_frontend.h"
+#include "testing/memory_folder.h"
+#include "testing/scripted_frontend.h"
 
 namespace furlex {
 namespace {

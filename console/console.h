@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/frontend.h"
 #include "console/screen.h"
@@ -17,7 +18,7 @@ enum class AskForm { kQuestion, kPlain };
 
 class Console {
  public:
-  // The longest answer AskLine takes.
+  // The longest answer AskLine takes unless a question asks for less.
   static constexpr std::size_t kMaxAnswer = 255;
 
   explicit Console(Frontend& frontend) : frontend_(frontend) {}
@@ -35,22 +36,39 @@ class Console {
 
   // Shows the prompt (and "? " in the question form) at the cursor and
   // reads one line: typed characters echo where they stand, Backspace
-  // takes the last one back, Enter ends. At most kMaxAnswer characters;
-  // keys that are not printable never enter the answer.
-  std::string AskLine(std::string_view prompt, AskForm form);
+  // takes the last one back, Enter ends. At most `longest` characters (and
+  // never more than kMaxAnswer): further keys are neither echoed nor taken.
+  // Keys that are not printable never enter the answer.
+  std::string AskLine(std::string_view prompt, AskForm form, std::size_t longest = kMaxAnswer);
   // MoveCursor, then AskLine.
-  std::string AskAt(int row, int column, std::string_view prompt, AskForm form);
+  std::string AskAt(int row, int column, std::string_view prompt, AskForm form,
+                    std::size_t longest = kMaxAnswer);
+  // Takes the answer read last off the screen before its question is asked
+  // again: every cell its characters covered shows again what stood there
+  // before it was typed (a blank, as a rule), and the cursor goes back to
+  // where the prompt began.
+  void EraseAnswer();
 
-  // The next waiting key as a non-empty text, or at once "" when none waits.
-  std::string PollKey();
   // Waits for any key and takes it; nothing is echoed.
   void WaitForKey();
   void Pause(int milliseconds);
   void SetKeyboardLocks() { frontend_.SetKeyboardLocks(); }
 
  private:
+  // Puts the cursor where the character at `index` of the answer stands;
+  // false when that is past the bottom of the screen (the answer still
+  // takes it, unseen).
+  bool PlaceAnswerCursor(std::size_t index);
+
   Frontend& frontend_;
   Screen screen_;
+  // Where the last prompt and its answer began, and what stood in each cell
+  // that the answer's echo has covered, for EraseAnswer.
+  int prompt_row_ = 1;
+  int prompt_column_ = 1;
+  int answer_row_ = 1;
+  int answer_column_ = 1;
+  std::vector<Cell> under_answer_;
 };
 
 }  // namespace furlex

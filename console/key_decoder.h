@@ -19,6 +19,8 @@ class KeyDecoder {
   // `input_idle` the bytes are taken as complete: a lone ESC is a key.
   std::optional<Key> Next(bool input_idle);
   bool empty() const { return pending_.empty(); }
+  // Drops every byte fed and not yet taken as a key.
+  void Clear() { pending_.clear(); }
 
  private:
   std::string pending_;

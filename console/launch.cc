@@ -1,5 +1,6 @@
 #include "console/launch.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,10 +10,14 @@
 #include <exception>
 #include <string>
 
+#include "console/program_help.h"
 #include "console/terminal_frontend.h"
 
 #ifndef FURLEX_VERSION
 #define FURLEX_VERSION "0"
+#endif
+#ifndef FURLEX_SOURCE_TREE
+#define FURLEX_SOURCE_TREE ""
 #endif
 
 namespace furlex {
@@ -26,39 +31,74 @@ std::string OwnDirectory() {
   return own.substr(0, own.rfind('/'));
 }
 
-// Arguments: none runs the program; --help and --version answer and exit.
-// Returns the exit status when the program is not to run.
+bool IsFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// `path` as a shell word: as it stands when it holds nothing the shell
+// would take apart, else in single quotes.
+std::string ShellWord(const std::string& path) {
+  if (path.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
+                             "_-+./") == std::string::npos) {
+    return path;
+  }
+  std::string quoted = "'";
+  for (const char c : path) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// Arguments: none runs the program; --help (or -h) and --version answer
+// and exit. Returns the exit status when the program is not to run.
 std::optional<int> HandleArguments(const char* program, LaunchKind kind, int argc, char** argv) {
   if (argc <= 1) return std::nullopt;
   const std::string argument = argv[1];
-  if (argc == 2 && argument == "--help" && kind == LaunchKind::kSystem) {
-    std::printf(
-        "Usage: %s\n"
-        "%s is one of the ten programs of FURLEX, a handicapping aid for one\n"
-        "thoroughbred race at a time. Run it with no arguments in a race folder\n"
-        "(the files DISPLAY, NAMES, ... of one race); see furlex(7).\n",
-        program, program);
-    return 0;
-  }
-  if (argc == 2 && argument == "--help") {
-    std::printf(
-        "Usage: %s\n"
-        "This %s is the stand-in that FURLEX ships for a program outside it.\n"
-        "A real %s placed beside the ten FURLEX programs, or on PATH, is\n"
-        "started instead of it. Run it with no arguments in a race folder;\n"
-        "see furlex(7).\n",
-        program, program, program);
+  if (argc == 2 && (argument == "--help" || argument == "-h")) {
+    const std::optional<std::string> help = HelpText(program);
+    std::fputs(help ? help->c_str() : "", stdout);
+    if (!help) std::printf("Usage: %s\nA program of FURLEX; see furlex(7).\n", program);
+    if (kind == LaunchKind::kCompanion) {
+      std::printf(
+          "\n"
+          "FURLEX ships this %s. A %s of your own, placed beside the ten FURLEX\n"
+          "programs or on PATH, is started instead.\n",
+          program, program);
+    }
     return 0;
   }
   if (argc == 2 && argument == "--version") {
     std::printf("%s (FURLEX) %s\n", program, FURLEX_VERSION);
     return 0;
   }
-  std::fprintf(stderr, "Usage: %s   (no arguments; --help, --version)\n", program);
+  std::fprintf(stderr, "Usage: %s   (no arguments; --help, -h, --version)\n", program);
   return 2;
 }
 
 }  // namespace
+
+std::string PrepareFolderAdvice(const std::string& own_directory, const std::string& source_tree) {
+  const std::size_t slash = own_directory.rfind('/');
+  const std::string prefix = slash == std::string::npos ? "" : own_directory.substr(0, slash);
+  const std::string share = prefix + "/share/furlex";
+  if (slash != std::string::npos && IsFile(share + "/prepare_race_folder.sh")) {
+    return "To make this folder a race folder, copy in the files of the kit:\n"
+           "  sh " +
+           ShellWord(share + "/prepare_race_folder.sh") + " " + ShellWord(share + "/kit") + " .\n";
+  }
+  if (!source_tree.empty() && IsFile(source_tree + "/scripts/prepare_race_folder.sh")) {
+    return "To make this folder a race folder, copy in the files of the kit:\n"
+           "  sh " +
+           ShellWord(source_tree + "/scripts/prepare_race_folder.sh") + " " +
+           ShellWord(source_tree + "/kit") +
+           " .\n"
+           "or make run in the FURLEX checkout, which prepares race/ there and\n"
+           "starts RACEGATE in it:\n"
+           "  cd " +
+           ShellWord(source_tree) + " && make run\n";
+  }
+  return "A race folder is prepared with prepare_race_folder.sh and the kit of\n"
+         "FURLEX; see furlex(7), THE RACE FOLDER.\n";
+}
 
 int Launch(const char* program, const ProgramTable& table, int argc, char** argv, LaunchKind kind) {
   if (const std::optional<int> status = HandleArguments(program, kind, argc, argv)) {
@@ -85,6 +125,9 @@ int Launch(const char* program, const ProgramTable& table, int argc, char** argv
     case Ending::kError:
       terminal.Restore(TerminalFrontend::Leave::kClearScreen);
       std::fprintf(stderr, "%s: %s\n", end.program.c_str(), end.ending.detail.c_str());
+      if (end.ending.folder_unprepared) {
+        std::fputs(PrepareFolderAdvice(OwnDirectory(), FURLEX_SOURCE_TREE).c_str(), stderr);
+      }
       return 1;
     case Ending::kHandOver:
       break;

@@ -7,6 +7,8 @@
 #ifndef FURLEX_CONSOLE_LAUNCH_H_
 #define FURLEX_CONSOLE_LAUNCH_H_
 
+#include <string>
+
 #include "console/chain.h"
 
 namespace furlex {
@@ -15,14 +17,24 @@ namespace furlex {
 // its table looks for the program to start.
 enum class LaunchKind {
   // One of the ten programs, in bin/: its own directory, then PATH, then
-  // the stand-ins in <own>/../libexec/furlex.
+  // <own>/../libexec/furlex, where FURLEX's programs for the outside names
+  // stand.
   kSystem,
-  // A stand-in for a program outside the system, in libexec/furlex/: the
-  // ten programs' directory <own>/../../bin first (a real outside program
-  // may stand beside them), then PATH, then its own directory. So a real
-  // program of the name is always started before a stand-in.
-  kStandIn,
+  // A program that FURLEX ships for a name outside the ten (DARAVIVA,
+  // DBPOST, PROGNOS, RAZAVU), in libexec/furlex/: it looks in the ten
+  // programs' directory <own>/../../bin first (a program of an outside name
+  // of the user's own may stand beside them), then PATH, then its own
+  // directory, so a user's own program of a name always comes before
+  // FURLEX's; its --help says so.
+  kCompanion,
 };
+
+// What the report of a race folder that lacks files adds: how a race folder
+// is prepared from where this program runs. Installed (the script in
+// <own>/../share/furlex), the installed script and kit; in the build tree,
+// the script and kit of `source_tree` (the checkout it was built from) and
+// make run; else a pointer to the manual. "." names the folder at hand.
+std::string PrepareFolderAdvice(const std::string& own_directory, const std::string& source_tree);
 
 int Launch(const char* program, const ProgramTable& table, int argc, char** argv,
            LaunchKind kind = LaunchKind::kSystem);

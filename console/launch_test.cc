@@ -1,10 +1,17 @@
 #include "console/launch.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <new>
 #include <stdexcept>
+#include <string>
+
+#include "console/program_help.h"
 
 namespace furlex {
 namespace {
@@ -23,19 +30,109 @@ Ending RunsOutOfMemory(Services&) {
 // error still ends the process with a report under the running program's
 // name and exit status 1, never with an abort that leaves the terminal raw.
 TEST(LaunchDeathTest, AnExceptionEscapingAProgramIsReportedUnderItsName) {
-  static const struct {
+  const struct {
     ProgramFunction boom;
     const char* report;
-  } cases[] = {
+  } kCases[] = {
       {ThrowsALogicError, "^BOOM: internal error: slot 11 of 10\n$"},
       {RunsOutOfMemory, "^BOOM: internal error: std::bad_alloc\n$"},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     const ProgramTable table = {{"FIRST", HandsOverToBoom}, {"BOOM", c.boom}};
     char name[] = "FIRST";
     char* argv[] = {name, nullptr};
     EXPECT_EXIT(std::exit(Launch("FIRST", table, 1, argv)), ::testing::ExitedWithCode(1), c.report);
   }
+}
+
+Ending NeverRuns(Services&) {
+  ADD_FAILURE() << "the program ran";
+  return Ending::Quit();
+}
+
+std::string HelpOutput(const char* program, const char* argument, LaunchKind kind, int* status) {
+  const ProgramTable table = {{program, NeverRuns}};
+  std::string name = program;
+  std::string option = argument;
+  char* argv[] = {name.data(), option.data(), nullptr};
+  ::testing::internal::CaptureStdout();
+  *status = Launch(program, table, 2, argv, kind);
+  return ::testing::internal::GetCapturedStdout();
+}
+
+TEST(Launch, DashHIsHelp) {
+  for (const char* program : {"RACEGATE", "CHTLATE", "DBPOST"}) {
+    int status = -1;
+    const std::string help = HelpOutput(program, "--help", LaunchKind::kSystem, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(help, *HelpText(program));
+    EXPECT_EQ(HelpOutput(program, "-h", LaunchKind::kSystem, &status), help);
+    EXPECT_EQ(status, 0);
+  }
+}
+
+TEST(Launch, TheHelpOfAProgramShippedForAnOutsideNameSaysTheUsersOwnComesFirst) {
+  int status = -1;
+  const std::string help = HelpOutput("DBPOST", "--help", LaunchKind::kCompanion, &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(help,
+            *HelpText("DBPOST") +
+                "\n"
+                "FURLEX ships this DBPOST. A DBPOST of your own, placed beside the ten FURLEX\n"
+                "programs or on PATH, is started instead.\n");
+}
+
+// A directory of its own under the temporary folder, gone at the end.
+class ScratchDirectory {
+ public:
+  ScratchDirectory() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern =
+        std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/furlex-launch-XXXXXX";
+    path_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : "";
+  }
+  ~ScratchDirectory() {
+    if (!path_.empty()) std::filesystem::remove_all(path_);
+  }
+  const std::string& path() const { return path_; }
+  void Touch(const std::string& relative) const {
+    std::filesystem::create_directories(
+        std::filesystem::path(path_ + "/" + relative).parent_path());
+    std::ofstream(path_ + "/" + relative) << "#!/bin/sh\n";
+  }
+
+ private:
+  std::string path_;
+};
+
+TEST(PrepareFolderAdvice, NamesTheCommandForWhereTheProgramRuns) {
+  ScratchDirectory scratch;
+  ASSERT_FALSE(scratch.path().empty());
+  const std::string installed = scratch.path() + "/opt";
+  const std::string source = scratch.path() + "/my src";
+  scratch.Touch("opt/share/furlex/prepare_race_folder.sh");
+  scratch.Touch("my src/scripts/prepare_race_folder.sh");
+
+  EXPECT_EQ(PrepareFolderAdvice(installed + "/bin", source),
+            "To make this folder a race folder, copy in the files of the kit:\n"
+            "  sh " +
+                installed + "/share/furlex/prepare_race_folder.sh " + installed +
+                "/share/furlex/kit .\n");
+  // From the build tree: the checkout's script and kit, quoted for the
+  // shell, or make run.
+  EXPECT_EQ(PrepareFolderAdvice(scratch.path() + "/build/bin", source),
+            "To make this folder a race folder, copy in the files of the kit:\n"
+            "  sh '" +
+                source + "/scripts/prepare_race_folder.sh' '" + source + "/kit' .\n" +
+                "or make run in the FURLEX checkout, which prepares race/ there and\n"
+                "starts RACEGATE in it:\n"
+                "  cd '" +
+                source + "' && make run\n");
+  const std::string neither =
+      "A race folder is prepared with prepare_race_folder.sh and the kit of\n"
+      "FURLEX; see furlex(7), THE RACE FOLDER.\n";
+  EXPECT_EQ(PrepareFolderAdvice(scratch.path() + "/build/bin", scratch.path() + "/gone"), neither);
+  EXPECT_EQ(PrepareFolderAdvice("", ""), neither);
 }
 
 }  // namespace

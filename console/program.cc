@@ -1,5 +1,7 @@
 #include "console/program.h"
 
+#include <ostream>
+
 #include "console/race_files.h"
 #include "console/service_error.h"
 
@@ -8,8 +10,25 @@ namespace furlex {
 Ending RunProgram(ProgramFunction program, Services& services) {
   try {
     return program(services);
+  } catch (const RaceFolderLacks& error) {
+    return Ending::UnpreparedFolder(error.what());
   } catch (const ServiceError& error) {
     return Ending::Error(error.what());
+  }
+}
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+  switch (ending.kind) {
+    case Ending::kHandOver:
+      *out << "hand-over to " << ending.detail;
+      return;
+    case Ending::kQuit:
+      *out << "quit";
+      return;
+    case Ending::kError:
+      *out << (ending.folder_unprepared ? "unprepared folder \"" : "error \"") << ending.detail
+           << '"';
+      return;
   }
 }
 

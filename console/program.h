@@ -4,6 +4,7 @@
 #ifndef FURLEX_CONSOLE_PROGRAM_H_
 #define FURLEX_CONSOLE_PROGRAM_H_
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -17,12 +18,19 @@ struct Ending {
   enum Kind { kHandOver, kQuit, kError };
   Kind kind = kQuit;
   std::string detail;  // kHandOver: the program's name; kError: the report
+  // kError: the race folder lacks files that a prepared one holds, so the
+  // report goes on to say how a race folder is prepared.
+  bool folder_unprepared = false;
 
   static Ending HandOver(std::string program) { return {kHandOver, std::move(program)}; }
   static Ending Quit() { return {kQuit, ""}; }
   static Ending Error(std::string report) { return {kError, std::move(report)}; }
+  static Ending UnpreparedFolder(std::string report) { return {kError, std::move(report), true}; }
   bool operator==(const Ending&) const = default;
 };
+
+// For test reports: "error \"cannot open NAMES: no such file\"" and so on.
+void PrintTo(const Ending& ending, std::ostream* out);
 
 // What a program runs on.
 struct Services {
@@ -32,7 +40,8 @@ struct Services {
 
 using ProgramFunction = Ending (*)(Services&);
 
-// Runs `program`, turning a ServiceError into an error ending.
+// Runs `program`, turning a ServiceError into an error ending (a
+// RaceFolderLacks into UnpreparedFolder).
 Ending RunProgram(ProgramFunction program, Services& services);
 
 // Common start-up: reads DISPLAY; when it asks for colour, black on cyan;

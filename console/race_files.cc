@@ -13,6 +13,12 @@ ItemFile::ItemFile(RaceFolder& folder, std::string name, int expected_items)
       reader_(*source_),
       expected_items_(expected_items) {}
 
+ItemFile::ItemFile(std::string name, std::unique_ptr<ByteSource> source, int expected_items)
+    : name_(std::move(name)),
+      source_(std::move(source)),
+      reader_(*source_),
+      expected_items_(expected_items) {}
+
 bool ItemFile::TryText(std::string* text) {
   if (!reader_.Next(text)) return false;
   ++items_read_;
@@ -82,6 +88,25 @@ std::vector<Item> NamesItems(const RaceNames& names) {
 
 std::string ReadDisplay(RaceFolder& folder) {
   return ReadTexts(folder, "DISPLAY", 1)[0];
+}
+
+void CheckRaceFolder(RaceFolder& folder) {
+  static const char* const kNeeded[] = {"DISPLAY", "AVERAGES.TXT"};
+  std::vector<std::string> missing;
+  for (const char* name : kNeeded) {
+    try {
+      folder.OpenInput(name);
+    } catch (const NoSuchFile&) {
+      missing.emplace_back(name);
+    }
+  }
+  if (missing.empty()) return;
+  std::string report = "cannot start: this folder lacks ";
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    if (i > 0) report += i + 1 == missing.size() ? " and " : ", ";
+    report += missing[i];
+  }
+  throw RaceFolderLacks(report);
 }
 
 }  // namespace furlex

@@ -10,6 +10,7 @@
 
 #include "console/line_format.h"
 #include "console/race_folder.h"
+#include "console/service_error.h"
 
 namespace furlex {
 
@@ -20,6 +21,9 @@ class ItemFile {
  public:
   // `expected_items`, when known, is named in the message of a short file.
   ItemFile(RaceFolder& folder, std::string name, int expected_items = 0);
+  // The items of `source`, reported as the file `name`: a file's content
+  // already in hand, e.g. as it is being written.
+  ItemFile(std::string name, std::unique_ptr<ByteSource> source, int expected_items = 0);
 
   std::string Text();
   float Number();
@@ -46,10 +50,21 @@ void WriteItems(RaceFolder& folder, const std::string& name, const std::vector<I
 inline constexpr int kSlots = 10;
 inline constexpr int kPresetSlots = 5;
 
+// The longest texts race setup takes: what the narrowest place that shows
+// each has room for (a name beside ">>> LAST RACE  <<<" on PASTPERF's entry
+// screen; the date and the track text in the header of the stretch-run
+// chart). A registered racehorse name has at most 18 characters. Texts of
+// NAMES are read as they stand, however long.
+inline constexpr std::size_t kLongestName = 18;
+inline constexpr std::size_t kLongestDate = 10;
+inline constexpr std::size_t kLongestTrackRaceClass = 20;
+
 // The race being handicapped, as typed at race setup.
 struct RaceHeader {
   std::string date;
   std::string track_race_class;
+
+  bool operator==(const RaceHeader&) const = default;
 };
 
 // NAMES: the ten slot names (index 0 is slot 1; empty = not in the race)
@@ -65,6 +80,22 @@ std::vector<Item> NamesItems(const RaceNames& names);
 
 // The one text of DISPLAY.
 std::string ReadDisplay(RaceFolder& folder);
+
+// A race folder that lacks files the race needs; what() names them:
+// "cannot start: this folder lacks DISPLAY and AVERAGES.TXT". The runner
+// adds how a race folder is prepared.
+class RaceFolderLacks : public ServiceError {
+ public:
+  using ServiceError::ServiceError;
+};
+
+// The files that come from outside the system and that a race needs from
+// its start to its ratings: DISPLAY, and the horse database AVERAGES.TXT
+// that PASTPERF looks each horse up in. RACEGATE and PASTPERF check them
+// before they ask anything, so that no typing is lost to a missing file;
+// each file that is not there is named (RaceFolderLacks). A file that is
+// there but cannot be opened is reported as its opening fails.
+void CheckRaceFolder(RaceFolder& folder);
 
 }  // namespace furlex
 

@@ -1,13 +1,12 @@
 #include "console/race_folder.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-
-#include "console/service_error.h"
 
 namespace furlex {
 namespace {
@@ -18,87 +17,102 @@ std::string Cause(int error) {
 }
 
 [[noreturn]] void Fail(const char* verb, const std::string& name, int error) {
-  throw ServiceError(std::string("cannot ") + verb + " " + name + ": " + Cause(error));
+  ThrowFileError(verb, name, error);
 }
 
 // A file being read; closed when the reader is done with it.
 class FileSource : public ByteSource {
  public:
-  FileSource(int fd, std::string name, std::size_t limit)
-      : fd_(fd), name_(std::move(name)), limit_(limit) {}
+  FileSource(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
   ~FileSource() override { ::close(fd_); }
   std::size_t Read(char* buffer, std::size_t capacity) override {
-    if (limit_ != kNoLimit) {
-      if (read_ >= limit_) Fail("read", name_, EIO);
-      capacity = std::min(capacity, limit_ - read_);
-    }
     for (;;) {
       const ssize_t n = ::read(fd_, buffer, capacity);
-      if (n >= 0) {
-        read_ += static_cast<std::size_t>(n);
-        return static_cast<std::size_t>(n);
-      }
+      if (n >= 0) return static_cast<std::size_t>(n);
       if (errno != EINTR) Fail("read", name_, errno);
     }
   }
-  static constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1);
 
  private:
   int fd_;
   std::string name_;
-  std::size_t limit_;
-  std::size_t read_ = 0;
 };
 
-bool WriteAll(int fd, std::string_view content) {
-  while (!content.empty()) {
-    const ssize_t n = ::write(fd, content.data(), content.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    content.remove_prefix(static_cast<std::size_t>(n));
+// The path of the file that `path` leads to: through a symbolic link to its
+// target, and on along a chain of links; a link to a missing file leads to
+// that file. A path that is no link leads to itself. Fails with ELOOP on a
+// chain too long to be anything but a loop.
+bool FollowLinks(std::string* path, int* error) {
+  constexpr int kMostLinks = 40;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    char target[4096];
+    const ssize_t n = ::readlink(path->c_str(), target, sizeof target);
+    if (n <= 0 || static_cast<std::size_t>(n) == sizeof target) return true;
+    std::string next(target, static_cast<std::size_t>(n));
+    if (next.front() != '/') next = path->substr(0, path->rfind('/') + 1) + next;
+    *path = std::move(next);
   }
-  return true;
+  *error = ELOOP;
+  return false;
 }
 
+// The folder of `path` and the name in it.
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+std::string BaseOf(const std::string& path) {
+  return path.substr(path.rfind('/') + 1);
+}
+
+// A hold on a lock file, given up when the file is closed.
+class LockHold : public RaceFolder::Hold {
+ public:
+  explicit LockHold(int fd) : fd_(fd) {}
+  ~LockHold() override { ::close(fd_); }
+
+ private:
+  int fd_;
+};
+
 }  // namespace
+
+ServiceError FileError(const char* verb, const std::string& name, int error) {
+  return ServiceError(std::string("cannot ") + verb + " " + name + ": " + Cause(error));
+}
+
+void ThrowFileError(const char* verb, const std::string& name, int error) {
+  if (error == ENOENT) throw NoSuchFile(FileError(verb, name, error).what());
+  throw FileError(verb, name, error);
+}
+
+std::unique_ptr<RaceFolder::Hold> RaceFolder::HoldForChange(const std::string& /*name*/) {
+  return std::make_unique<Hold>();
+}
 
 std::string DirectoryFolder::PathOf(const std::string& name) const {
   return directory_ + "/" + name;
 }
 
-bool DirectoryFolder::Faulty(FileOperation operation, const std::string& name) const {
-  return faults_.count({operation, name}) != 0;
-}
-
-void DirectoryFolder::InjectFault(FileOperation operation, std::string name,
-                                  std::size_t short_read_bytes) {
-  faults_.insert({operation, std::move(name)});
-  if (operation == FileOperation::kRead) short_read_bytes_ = short_read_bytes;
-}
-
 std::unique_ptr<ByteSource> DirectoryFolder::OpenInput(const std::string& name) {
-  if (Faulty(FileOperation::kOpen, name)) Fail("open", name, EIO);
   const int fd = ::open(PathOf(name).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) Fail("open", name, errno);
-  const std::size_t limit =
-      Faulty(FileOperation::kRead, name) ? short_read_bytes_ : FileSource::kNoLimit;
-  return std::make_unique<FileSource>(fd, name, limit);
+  return std::make_unique<FileSource>(fd, name);
 }
 
 void DirectoryFolder::Replace(const std::string& name, std::string_view content) {
   // Write a temporary file beside the old one, flush it to disk, then rename
   // it over the old one: readers see the old file or the new one, whole.
-  std::string temporary = PathOf("." + name + ".XXXXXX");
+  // Through a link, that is beside the file the link leads to, so the link
+  // stays a link.
+  std::string path = PathOf(name);
+  int link_error = 0;
+  if (!FollowLinks(&path, &link_error)) Fail("write", name, link_error);
+  std::string temporary = FolderOf(path) + "/." + BaseOf(path) + ".XXXXXX";
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) Fail("write", name, errno);
-  int error = 0;
-  if (Faulty(FileOperation::kWrite, name) || !WriteAll(fd, content)) {
-    error = Faulty(FileOperation::kWrite, name) ? ENOSPC : errno;
-  } else if (Faulty(FileOperation::kSync, name) || ::fsync(fd) != 0) {
-    error = Faulty(FileOperation::kSync, name) ? EIO : errno;
-  }
+  int error = WriteTemporary(name, fd, content);
+  if (error == 0) error = SyncTemporary(name, fd);
   // mkostemp creates the file 0600; give it the mode a new file would get.
   if (error == 0) {
     const mode_t mask = ::umask(0);
@@ -106,28 +120,49 @@ void DirectoryFolder::Replace(const std::string& name, std::string_view content)
     if (::fchmod(fd, 0666 & ~mask) != 0) error = errno;
   }
   if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0) {
-    if (Faulty(FileOperation::kRename, name)) {
-      error = EACCES;
-    } else if (::rename(temporary.c_str(), PathOf(name).c_str()) != 0) {
-      error = errno;
-    }
-  }
+  if (error == 0) error = RenameTemporary(name, temporary, path);
   if (error != 0) {
     ::unlink(temporary.c_str());
     Fail("write", name, error);
   }
 }
 
-std::unique_ptr<ByteSource> MemoryFolder::OpenInput(const std::string& name) {
-  auto it = files_.find(name);
-  if (it == files_.end()) Fail("open", name, ENOENT);
-  return std::make_unique<StringSource>(it->second);
+int DirectoryFolder::WriteTemporary(const std::string& /*name*/, int fd, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t n = ::write(fd, content.data(), content.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    content.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
 }
 
-void MemoryFolder::Replace(const std::string& name, std::string_view content) {
-  if (failing_writes_.count(name) != 0) Fail("write", name, ENOSPC);
-  files_[name] = std::string(content);
+int DirectoryFolder::SyncTemporary(const std::string& /*name*/, int fd) {
+  return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+int DirectoryFolder::RenameTemporary(const std::string& /*name*/, const std::string& temporary,
+                                     const std::string& target) {
+  return ::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
+}
+
+std::unique_ptr<RaceFolder::Hold> DirectoryFolder::HoldForChange(const std::string& name) {
+  std::string path = PathOf(name);
+  int error = 0;
+  if (!FollowLinks(&path, &error)) Fail("lock", name, error);
+  const std::string lock = FolderOf(path) + "/." + BaseOf(path) + ".lock";
+  const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) Fail("lock", name, errno);
+  while (::flock(fd, LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      error = errno;
+      ::close(fd);
+      Fail("lock", name, error);
+    }
+  }
+  return std::make_unique<LockHold>(fd);
 }
 
 }  // namespace furlex

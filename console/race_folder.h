@@ -3,31 +3,55 @@
 //
 // Reads are streams; writes replace a file whole and atomically: the old
 // file stays whole when a write fails, and a crash or a kill never leaves
-// a half-written file. Every failure is a ServiceError that names the file,
-// e.g. "cannot open NAMES: no such file".
+// a half-written file. A name that is a symbolic link (such as AVERAGES.TXT
+// linked to the user's one horse database) stays a link: the file it leads
+// to is replaced, in that file's own folder. Every failure is a
+// ServiceError that names the file, e.g. "cannot open NAMES: no such file" (a
+// NoSuchFile).
 #ifndef FURLEX_CONSOLE_RACE_FOLDER_H_
 #define FURLEX_CONSOLE_RACE_FOLDER_H_
 
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "console/line_format.h"
+#include "console/service_error.h"
 
 namespace furlex {
 
+// The failure to open a file that is not there (a dangling symbolic link
+// included): "cannot open NAMES: no such file".
+class NoSuchFile : public ServiceError {
+ public:
+  using ServiceError::ServiceError;
+};
+
 class RaceFolder {
  public:
+  // Held while it lives; see HoldForChange.
+  class Hold {
+   public:
+    virtual ~Hold() = default;
+  };
+
   virtual ~RaceFolder() = default;
   virtual std::unique_ptr<ByteSource> OpenInput(const std::string& name) = 0;
   virtual void Replace(const std::string& name, std::string_view content) = 0;
+  // Waits until no other hold of the file `name` leads to (through links,
+  // from any race folder, in any process) is held, and holds it: for a
+  // change made of a read of the file and its replacement, which two race
+  // folders sharing one file may make at the same moment. A folder that
+  // only one program at a time can use needs no hold (the default).
+  virtual std::unique_ptr<Hold> HoldForChange(const std::string& name);
 };
 
-// The file operations that can be made to fail, for tests of the failure
-// paths of a real folder.
-enum class FileOperation { kOpen, kRead, kWrite, kSync, kRename };
+// The report of a failed operation on the file `name`: "cannot VERB NAME:
+// CAUSE", the cause told by the errno value `error`.
+ServiceError FileError(const char* verb, const std::string& name, int error);
+// Throws that report; as a NoSuchFile when `error` says the file is not
+// there (ENOENT).
+[[noreturn]] void ThrowFileError(const char* verb, const std::string& name, int error);
 
 // A folder of the real file system; by default the current directory.
 class DirectoryFolder : public RaceFolder {
@@ -35,36 +59,25 @@ class DirectoryFolder : public RaceFolder {
   explicit DirectoryFolder(std::string directory = ".") : directory_(std::move(directory)) {}
   std::unique_ptr<ByteSource> OpenInput(const std::string& name) override;
   void Replace(const std::string& name, std::string_view content) override;
+  // An exclusive flock on ".NAME.lock" beside the file that `name` leads to.
+  std::unique_ptr<Hold> HoldForChange(const std::string& name) override;
 
-  // Tests: make every later `operation` on a file whose name is `name` fail
-  // (a read then ends short, after `short_read_bytes` bytes).
-  void InjectFault(FileOperation operation, std::string name, std::size_t short_read_bytes = 0);
+ protected:
+  // The steps of Replace that can fail on a sound folder: writing the
+  // content to the temporary file `fd`, flushing it to disk, renaming it
+  // over `target`, the file that `name` leads to. Each returns 0, or the
+  // errno value that Replace reports after it has removed the temporary
+  // file. They are virtual so that a folder standing in for a failing disk
+  // can fail them one by one.
+  virtual int WriteTemporary(const std::string& name, int fd, std::string_view content);
+  virtual int SyncTemporary(const std::string& name, int fd);
+  virtual int RenameTemporary(const std::string& name, const std::string& temporary,
+                              const std::string& target);
 
  private:
-  bool Faulty(FileOperation operation, const std::string& name) const;
   std::string PathOf(const std::string& name) const;
 
   std::string directory_;
-  std::set<std::pair<FileOperation, std::string>> faults_;
-  std::size_t short_read_bytes_ = 0;
-};
-
-// A folder held in memory, for tests.
-class MemoryFolder : public RaceFolder {
- public:
-  std::unique_ptr<ByteSource> OpenInput(const std::string& name) override;
-  void Replace(const std::string& name, std::string_view content) override;
-
-  void Put(const std::string& name, std::string content) { files_[name] = std::move(content); }
-  bool Has(const std::string& name) const { return files_.count(name) != 0; }
-  const std::string& Get(const std::string& name) const { return files_.at(name); }
-  const std::map<std::string, std::string>& files() const { return files_; }
-  // Tests: every later write of `name` fails, leaving the old content.
-  void FailWrites(const std::string& name) { failing_writes_.insert(name); }
-
- private:
-  std::map<std::string, std::string> files_;
-  std::set<std::string> failing_writes_;
 };
 
 }  // namespace furlex

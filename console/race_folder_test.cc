@@ -7,10 +7,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "console/service_error.h"
+#include "testing/faulty_folder.h"
 
 namespace furlex {
 namespace {
@@ -50,6 +54,15 @@ class DirectoryFolderTest : public ::testing::Test {
     while (std::size_t n = source->Read(buffer, sizeof buffer)) data.append(buffer, n);
     return data;
   }
+  // The report of the ServiceError that `action` ends with; "" if none.
+  static std::string ErrorOf(const std::function<void()>& action) {
+    try {
+      action();
+    } catch (const ServiceError& error) {
+      return error.what();
+    }
+    return "";
+  }
   std::string directory_;
 };
 
@@ -63,31 +76,77 @@ TEST_F(DirectoryFolderTest, ReplaceWritesTheWholeFileAndLeavesNoTemporary) {
 }
 
 TEST_F(DirectoryFolderTest, AFailedWriteKeepsTheOldFileWhole) {
-  for (FileOperation operation :
-       {FileOperation::kWrite, FileOperation::kSync, FileOperation::kRename}) {
-    DirectoryFolder folder(directory_);
+  static const struct {
+    FileOperation operation;
+    int error;
+  } kCases[] = {
+      {FileOperation::kWrite, ENOSPC},
+      {FileOperation::kSync, EIO},
+      {FileOperation::kRename, EACCES},
+  };
+  for (const auto& c : kCases) {
+    FaultyFolder folder(directory_);
     folder.Replace("ADATA", "\"OLD\"\r\n");
-    folder.InjectFault(operation, "ADATA");
-    EXPECT_THROW(folder.Replace("ADATA", "\"NEW\"\r\n"), ServiceError);
+    folder.InjectFault(c.operation, "ADATA");
+    EXPECT_EQ(ErrorOf([&] { folder.Replace("ADATA", "\"NEW\"\r\n"); }),
+              std::string("cannot write ADATA: ") + std::strerror(c.error));
     EXPECT_EQ(Content("ADATA"), "\"OLD\"\r\n");
     EXPECT_EQ(Listing(), std::vector<std::string>{"ADATA"});
+    // The fault is the named file's alone.
+    folder.Replace("DATA", "\"D\"\r\n");
+    EXPECT_EQ(Content("DATA"), "\"D\"\r\n");
+    ::unlink((directory_ + "/DATA").c_str());
   }
 }
 
 TEST_F(DirectoryFolderTest, OpenAndReadFailuresNameTheFile) {
-  DirectoryFolder folder(directory_);
-  try {
-    folder.OpenInput("NAMES");
-    FAIL() << "opened a missing file";
-  } catch (const ServiceError& error) {
-    EXPECT_STREQ(error.what(), "cannot open NAMES: no such file");
-  }
+  FaultyFolder folder(directory_);
+  EXPECT_EQ(ErrorOf([&] { folder.OpenInput("NAMES"); }), "cannot open NAMES: no such file");
   folder.Replace("NAMES", "\"A\",\"B\"\r\n");
+  folder.Replace("DATA", "\"D\"\r\n");
+  const std::string read_error = std::string("cannot read NAMES: ") + std::strerror(EIO);
+  char buffer[64];
+
+  // A read that ends short: the bytes before the fault, then the report.
   folder.InjectFault(FileOperation::kRead, "NAMES", 3);
   auto source = folder.OpenInput("NAMES");
-  char buffer[64];
   EXPECT_EQ(source->Read(buffer, sizeof buffer), 3u);
-  EXPECT_THROW(source->Read(buffer, sizeof buffer), ServiceError);
+  EXPECT_EQ(ErrorOf([&] { source->Read(buffer, sizeof buffer); }), read_error);
+
+  folder.InjectFault(FileOperation::kRead, "NAMES", 0);
+  EXPECT_EQ(ErrorOf([&] { folder.OpenInput("NAMES")->Read(buffer, sizeof buffer); }), read_error);
+
+  folder.InjectFault(FileOperation::kOpen, "NAMES");
+  EXPECT_EQ(ErrorOf([&] { folder.OpenInput("NAMES"); }),
+            std::string("cannot open NAMES: ") + std::strerror(EIO));
+
+  // The faults are the named file's alone.
+  EXPECT_EQ(ReadWhole(folder, "DATA"), "\"D\"\r\n");
+}
+
+TEST_F(DirectoryFolderTest, AFileThatIsNotThereIsNoSuchFileAndADanglingLinkToo) {
+  DirectoryFolder folder(directory_);
+  ASSERT_EQ(::symlink((directory_ + "/gone").c_str(), (directory_ + "/AVERAGES.TXT").c_str()), 0);
+  for (const char* name : {"NAMES", "AVERAGES.TXT"}) {
+    try {
+      folder.OpenInput(name);
+      ADD_FAILURE() << name << " opened";
+    } catch (const NoSuchFile& error) {
+      EXPECT_EQ(std::string(error.what()), std::string("cannot open ") + name + ": no such file");
+    }
+  }
+  // Any other failure to open is a ServiceError of its own kind.
+  folder.Replace("DISPLAY", "\"1\"\r\n");
+  FaultyFolder faulty(directory_);
+  faulty.InjectFault(FileOperation::kOpen, "DISPLAY");
+  try {
+    faulty.OpenInput("DISPLAY");
+    ADD_FAILURE() << "DISPLAY opened";
+  } catch (const NoSuchFile&) {
+    ADD_FAILURE() << "an input/output error taken for a missing file";
+  } catch (const ServiceError& error) {
+    EXPECT_EQ(std::string(error.what()), "cannot open DISPLAY: Input/output error");
+  }
 }
 
 }  // namespace

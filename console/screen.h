@@ -61,6 +61,8 @@ class Screen {
   void Print(std::string_view text);
 
   const Cell& At(int row, int column) const { return cells_[row - 1][column - 1]; }
+  // Puts `cell` back as it stood; the cursor does not move.
+  void Restore(int row, int column, const Cell& cell) { cells_[row - 1][column - 1] = cell; }
   // One row's characters, all 80.
   std::string Row(int row) const;
   // The 25 rows with their trailing blanks dropped, each ended by "\n".

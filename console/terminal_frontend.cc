@@ -192,28 +192,45 @@ void TerminalFrontend::Render(bool full) {
 void TerminalFrontend::WaitForLargerWindow() {
   Emit(std::string(kClear) + "\x1b[?25l" + std::string(kTooSmall));
   drawn_ = false;
+  // Keys not yet taken were meant for a screen that is gone from sight.
+  decoder_.Clear();
   while (WindowTooSmall()) {
-    pollfd wake{g_saved.resize_pipe[0], POLLIN, 0};
+    pollfd fds[2] = {{input_fd_, POLLIN, 0}, {g_saved.resize_pipe[0], POLLIN, 0}};
+    const int count = g_saved.resize_pipe[0] >= 0 ? 2 : 1;
     // Without a resize pipe, look again now and then.
-    if (::poll(&wake, wake.fd >= 0 ? 1 : 0, wake.fd >= 0 ? -1 : 500) > 0) {
+    if (::poll(fds, count, count == 2 ? -1 : 500) <= 0) continue;
+    if (count == 2 && (fds[1].revents & POLLIN)) {
       char drain[64];
-      while (::read(wake.fd, drain, sizeof drain) > 0) {
+      while (::read(fds[1].fd, drain, sizeof drain) > 0) {
       }
     }
+    if (fds[0].revents != 0) DiscardInput();
   }
+  // Whatever was typed before the screen shows again is not for it.
+  ::tcflush(input_fd_, TCIFLUSH);
+  decoder_.Clear();
   Render(true);
 }
 
-void TerminalFrontend::HandleResize() {
-  char drain[64];
-  while (::read(g_saved.resize_pipe[0], drain, sizeof drain) > 0) {
+void TerminalFrontend::DiscardInput() {
+  char bytes[256];
+  const ssize_t n = ::read(input_fd_, bytes, sizeof bytes);
+  if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
+    throw ServiceError("cannot read the keyboard: end of input");
   }
-  if (!drawn_ && !entered_) return;
+}
+
+bool TerminalFrontend::HandleResize() {
+  char drain[64];
+  bool resized = false;
+  while (::read(g_saved.resize_pipe[0], drain, sizeof drain) > 0) resized = true;
+  if (!resized || (!drawn_ && !entered_)) return resized;
   if (WindowTooSmall()) {
     WaitForLargerWindow();
   } else {
     Render(true);
   }
+  return true;
 }
 
 bool TerminalFrontend::Fill(int timeout_ms) {
@@ -222,7 +239,9 @@ bool TerminalFrontend::Fill(int timeout_ms) {
   const int ready = ::poll(fds, count, timeout_ms);
   if (ready < 0) return errno == EINTR;
   if (ready == 0) return false;
-  if (count == 2 && (fds[1].revents & POLLIN)) HandleResize();
+  // After a resize the input may have been dropped (a window too small):
+  // look again rather than read what may no longer be there.
+  if (count == 2 && (fds[1].revents & POLLIN) && HandleResize()) return true;
   if (fds[0].revents != 0) {
     char bytes[256];
     const ssize_t n = ::read(input_fd_, bytes, sizeof bytes);

@@ -2,7 +2,9 @@
 // left of the window with plain escape sequences and reads keys in raw mode
 // (termios), waiting in poll(2) so a screen that waits for a key uses no
 // processor. A window smaller than 80 x 25 shows a short request for a
-// larger one until it is resized.
+// larger one until it is resized; keys typed meanwhile are read and
+// dropped, and once the screen shows again, nothing typed before it showed
+// is taken, so no key ever answers a screen the user has not seen.
 //
 // Restore() puts the terminal back as it was found (line mode, echo,
 // cursor, colours); InstallSignalRestore() makes SIGINT, SIGTERM and SIGHUP
@@ -43,7 +45,12 @@ class TerminalFrontend : public Frontend {
   void Render(bool full);
   bool WindowTooSmall();
   void WaitForLargerWindow();
-  void HandleResize();
+  // Reads what the terminal has sent and drops it; the end of the input
+  // is a ServiceError, as in Fill.
+  void DiscardInput();
+  // Takes a resize that the signal handler reported: the screen drawn
+  // anew, or the request for a larger window. False when there was none.
+  bool HandleResize();
   void Emit(const std::string& bytes);
   // Reads what the terminal has sent, waiting at most `timeout_ms`; false
   // when nothing came in time.

@@ -17,8 +17,8 @@
 #include "console/line_format.h"
 #include "console/number_text.h"
 #include "console/race_files.h"
-#include "console/race_folder.h"
 #include "console/service_error.h"
+#include "testing/memory_folder.h"
 
 namespace {
 

@@ -2,7 +2,10 @@
 //
 // The input is taken as an answer text. An independent scanner of the
 // number grammar finds the prefix that should be taken, and strtof of that
-// prefix (correctly rounded by the C library) is the value it must give.
+// prefix (correctly rounded by the C library) is the value it must give;
+// when a fraction follows a whole number ("1/2", "6 1/2"), the value is
+// worked out from the parts with strtod instead. WholeTextToNumber takes
+// only a plain number, never a fraction.
 // The first four bytes are also taken as the bits of a float: every finite
 // float must come back bit for bit from NumberToText (negative zero as 0),
 // in plain decimal, and RoundToWhole must give the nearest whole number,
@@ -12,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,18 +71,66 @@ std::string ExpectedPrefix(std::string_view text, std::size_t* end) {
   return std::string(text.substr(start, i - start));
 }
 
+// The digits at `text[i]` on, as a text.
+std::string DigitsFrom(std::string_view text, std::size_t i) {
+  std::string digits;
+  while (i < text.size() && Digit(text[i])) digits += text[i++];
+  return digits;
+}
+
+// "n/d" at `text[i]`: n and d of 1 to 9 digits, d not 0. Its value in
+// double, or nothing.
+std::optional<double> ExpectedFraction(std::string_view text, std::size_t i) {
+  const std::string numerator = DigitsFrom(text, i);
+  if (numerator.empty() || numerator.size() > 9) return std::nullopt;
+  i += numerator.size();
+  if (i == text.size() || text[i] != '/') return std::nullopt;
+  const std::string denominator = DigitsFrom(text, i + 1);
+  if (denominator.empty() || denominator.size() > 9) return std::nullopt;
+  const double below = std::strtod(denominator.c_str(), nullptr);
+  if (below == 0) return std::nullopt;
+  return std::strtod(numerator.c_str(), nullptr) / below;
+}
+
+// The value of a typed fraction that the plain number `prefix` (ending at
+// `end`) starts: "[sign] n/d" or "[sign] w blanks n/d"; nothing otherwise.
+std::optional<float> ExpectedTypedFraction(std::string_view text, const std::string& prefix,
+                                           std::size_t end) {
+  std::string whole = prefix;
+  const bool negative = !whole.empty() && whole[0] == '-';
+  if (!whole.empty() && (whole[0] == '-' || whole[0] == '+')) whole.erase(0, 1);
+  if (whole.empty() || whole.find_first_not_of("0123456789") != std::string::npos) {
+    return std::nullopt;
+  }
+  std::optional<double> value;
+  if (end < text.size() && text[end] == '/') {
+    value = ExpectedFraction(text, end - whole.size());
+  } else if (end < text.size() && text[end] == ' ') {
+    const std::size_t next = text.find_first_not_of(' ', end);
+    if (next != std::string_view::npos) {
+      if (const std::optional<double> fraction = ExpectedFraction(text, next)) {
+        value = std::strtod(whole.c_str(), nullptr) + *fraction;
+      }
+    }
+  }
+  if (!value) return std::nullopt;
+  const auto single = static_cast<float>(*value);
+  return negative ? -single : single;
+}
+
 void CheckTextToNumber(std::string_view text) {
   std::size_t end = 0;
   const std::string prefix = ExpectedPrefix(text, &end);
-  const float expected = prefix.empty() ? 0.0f : std::strtof(prefix.c_str(), nullptr);
+  const float plain = prefix.empty() ? 0.0f : std::strtof(prefix.c_str(), nullptr);
+  const std::optional<float> fraction = ExpectedTypedFraction(text, prefix, end);
   const float value = furlex::TextToNumber(text);
-  if (!SameBits(value, expected)) Fail("TextToNumber differs from strtof", text);
+  if (!SameBits(value, fraction.value_or(plain))) Fail("TextToNumber differs from the model", text);
 
   bool whole = !prefix.empty();
   for (std::size_t i = end; whole && i < text.size(); ++i) whole = text[i] == ' ';
   const std::optional<float> number = furlex::WholeTextToNumber(text);
   if (number.has_value() != whole) Fail("WholeTextToNumber took the wrong texts", text);
-  if (number && !SameBits(*number, expected)) Fail("WholeTextToNumber differs", text);
+  if (number && !SameBits(*number, plain)) Fail("WholeTextToNumber differs", text);
 }
 
 void CheckNumberToText(float value) {

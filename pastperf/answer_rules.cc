@@ -45,6 +45,7 @@ float AskByRule(Console& console, int row, int column, std::string_view prompt, 
   for (;;) {
     const std::string answer = console.AskAt(row, column, prompt, form);
     if (const std::optional<float> value = ApplyRule(rule, answer)) return *value;
+    console.EraseAnswer();
   }
 }
 
@@ -53,6 +54,7 @@ bool AskYesOrNo(Console& console, int row, int column, std::string_view prompt) 
     const std::string answer = console.AskAt(row, column, prompt, AskForm::kQuestion);
     if (answer == "Y") return true;
     if (answer == "N") return false;
+    console.EraseAnswer();
   }
 }
 

@@ -1,8 +1,8 @@
 // Answer rules: how the entry screens of PASTPERF judge a typed answer.
-// Each numeric answer follows one rule; an answer its rule rejects is asked
-// again at the same place, without a message and without clearing what
-// stands on the screen, until one passes. No accepted value can be out of
-// the range its formula expects.
+// Each numeric answer follows one rule; an answer its rule rejects is taken
+// off the screen and asked again at the same place, without a message,
+// until one passes. No accepted value can be out of the range its formula
+// expects.
 #ifndef FURLEX_PASTPERF_ANSWER_RULES_H_
 #define FURLEX_PASTPERF_ANSWER_RULES_H_
 
@@ -26,12 +26,14 @@ enum class AnswerRule {
 // The value an answer gives under `rule`, or nothing when it is rejected.
 std::optional<float> ApplyRule(AnswerRule rule, std::string_view answer);
 
-// Asks at `row`, `column` until the answer passes `rule`; its value.
+// Asks at `row`, `column` until the answer passes `rule`; its value. A
+// rejected answer is erased before the question is asked again.
 float AskByRule(Console& console, int row, int column, std::string_view prompt, AskForm form,
                 AnswerRule rule);
 
 // Asks the question `prompt` (question form) at `row`, `column` until the
-// answer is exactly "Y" or "N"; true for "Y".
+// answer is exactly "Y" or "N"; true for "Y". Any other answer is erased
+// before the question is asked again.
 bool AskYesOrNo(Console& console, int row, int column, std::string_view prompt);
 
 }  // namespace furlex

@@ -9,10 +9,12 @@ namespace furlex {
 namespace {
 
 using pastperf_testing::ExpectFileHolds;
+using pastperf_testing::ExpectResultRecords;
 using pastperf_testing::HandFigure;
 using pastperf_testing::HandRating;
 using pastperf_testing::MakeRaceNames;
 using pastperf_testing::PutRace;
+using pastperf_testing::RaceRecord;
 using pastperf_testing::ScreenOf;
 using pastperf_testing::ScreensAskingAt;
 using pastperf_testing::TypeAll;
@@ -72,7 +74,7 @@ TEST(ChangeDataMenu, AnswersAndWhatTheyChoose) {
     MenuChoice::Kind kind;
     int slot;
     std::size_t questions_asked;
-  } cases[] = {
+  } kCases[] = {
       {{"N"}, MenuChoice::kLeave, 0, 1},
       {{"Y", "12"}, MenuChoice::kLeave, 0, 1},
       {{"y", "n", "", "NO", "N"}, MenuChoice::kLeave, 0, 5},  // asked again in place
@@ -85,7 +87,7 @@ TEST(ChangeDataMenu, AnswersAndWhatTheyChoose) {
       {{"Y", "6"}, MenuChoice::kReenterSlot, 6, 1},
       {{"Y", "11"}, MenuChoice::kWholeRaceAgain, 0, 1},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     ScriptedFrontend keys;
     TypeAll(keys, c.answers);
     Console console(keys);
@@ -98,11 +100,11 @@ TEST(ChangeDataMenu, AnswersAndWhatTheyChoose) {
     const std::vector<Screen> asked = ScreensAskingAt(keys, 5, 64);
     ASSERT_EQ(asked.size(), c.questions_asked);
     // Whether asked again in place or after starting over, nothing but the
-    // question stands on the screen when it is asked.
+    // question stands on the screen when it is asked: no earlier answer.
     for (const Screen& screen : asked) {
       EXPECT_EQ(screen.Row(7), std::string(80, ' '));
       EXPECT_EQ(screen.Row(20), std::string(80, ' '));
-      EXPECT_EQ(screen.Row(5).substr(9, 53), kQuestion);
+      EXPECT_EQ(screen.Row(5).substr(9), kQuestion + std::string(" ") + std::string(17, ' '));
     }
   }
 }
@@ -130,28 +132,12 @@ float RunFastRating(float tie_break, float par_penalty) {
   return HandRating(f1, 0.284f, f1, 0.284f, f1, 0.284f, 120, par_penalty, 0.004f, tie_break);
 }
 
-std::vector<Item> Record(float field_average, float rating6, float rating7, const std::string& name7,
-                         const std::string& distance, float weight7) {
-  std::vector<Item> record = {field_average};
-  for (float rating : kPresetRatings) record.emplace_back(rating);
-  for (float rating : {rating6, rating7, 0.0f, 0.0f, 0.0f}) record.emplace_back(rating);
-  for (const char* name :
-       {"ALYSHEBA", "BET TWICE", "SHERLUCK", "EASY GOER", "SUNDAY SILENCE", "RUN FAST"}) {
-    record.emplace_back(std::string(name));
-  }
-  for (const std::string& name : {name7, std::string(), std::string(), std::string()}) {
-    record.emplace_back(name);
-  }
-  for (const char* text : {"5/12/26", "AP/3/ALW"}) record.emplace_back(std::string(text));
-  record.emplace_back(distance);
-  for (float weight : {126.0f, 126.0f, 126.0f, 126.0f, 126.0f, 120.0f, weight7, 0.0f, 0.0f, 0.0f}) {
-    record.emplace_back(weight);
-  }
-  for (float number :
-       {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, weight7 == 0 ? 0.0f : 7.0f, 0.0f, 0.0f, 0.0f}) {
-    record.emplace_back(number);
-  }
-  return record;
+// Slot 6 RUN FAST, slot 7 `name7` (rated when `weight7` is not 0).
+ResultRecord Record(float field_average, float rating6, float rating7, const std::string& name7,
+                    const std::string& distance, float weight7) {
+  return RaceRecord(field_average, {"RUN FAST", name7, "", "", ""}, distance,
+                    {rating6, rating7, 0, 0, 0}, {120, weight7, 0, 0, 0},
+                    {6, weight7 == 0 ? 0.0f : 7.0f, 0, 0, 0});
 }
 
 TEST(ChangeDataMenuInPastperf, AReenteredHorseReachesTheResultFiles) {
@@ -180,10 +166,7 @@ TEST(ChangeDataMenuInPastperf, AReenteredHorseReachesTheResultFiles) {
   const float rating7 = HandRating(f1, 0.284f, f1, 0.284f, f1, 0.284f, 121, 0, 0.002f, 0.0035f);
   const float rating6 = RunFastRating(0.003f, 0);
   const float field_average = ((PresetSum() + rating6) + rating7) / 7;
-  const std::vector<Item> record = Record(field_average, rating6, rating7, "SECOND", "6", 121);
-  for (const char* name : {"ELEDATA", "DATA", "DATASAV", "SPEEDATA"}) {
-    ExpectFileHolds(run.folder, name, record);
-  }
+  ExpectResultRecords(run.folder, Record(field_average, rating6, rating7, "SECOND", "6", 121));
   ASSERT_LT(rating7, 1.541344f);  // the correction makes it the best horse
   ExpectFileHolds(run.folder, "ADATA", {std::string("SECOND")});
   ExpectFileHolds(run.folder, "CHTLATE.DAT",
@@ -205,10 +188,7 @@ TEST(ChangeDataMenuInPastperf, OptionElevenEntersTheDistanceAndEveryHorseAgain) 
   EXPECT_EQ(ScreensAskingAt(run.keys, 1, 72).size(), 2u);
   // At 8.5 furlongs (par 1.408) the horse's average figure is within par.
   const float rating6 = RunFastRating(0.003f, 0.01f);
-  const std::vector<Item> record = Record((PresetSum() + rating6) / 6, rating6, 0, "", "8.5", 0);
-  for (const char* name : {"ELEDATA", "DATA", "DATASAV", "SPEEDATA"}) {
-    ExpectFileHolds(run.folder, name, record);
-  }
+  ExpectResultRecords(run.folder, Record((PresetSum() + rating6) / 6, rating6, 0, "", "8.5", 0));
 }
 
 TEST(ChangeDataMenuInPastperf, APresetHorseEnteredAgainKeepsItsPreset) {
@@ -223,8 +203,7 @@ TEST(ChangeDataMenuInPastperf, APresetHorseEnteredAgainKeepsItsPreset) {
   EXPECT_EQ(run.keys.keys_left(), 0u);
   EXPECT_EQ(ScreensAskingAt(run.keys, 1, 72)[1].Row(2).substr(0, 12), "    ALYSHEBA");
   const float rating6 = RunFastRating(0.003f, 0);
-  ExpectFileHolds(run.folder, "ELEDATA",
-                  Record((PresetSum() + rating6) / 6, rating6, 0, "", "6", 0));
+  ExpectResultRecords(run.folder, Record((PresetSum() + rating6) / 6, rating6, 0, "", "6", 0));
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ void EnterLastRace(Console& console, const TrackVariantTable& table, PastPerform
   const float third_call = AskCall(console, 35, "3rd Call", 43);
   race.lengths_behind_stretch = AskCall(console, 52, "Stretch", 59);
   race.lengths_behind_finish = AskCall(console, 68, "Finish", 74);
-  entry.running_penalty =
-      RunningPenaltyFor(race.lengths_behind_finish, race.lengths_behind_stretch, second_call, third_call);
+  entry.running_penalty = RunningPenaltyFor(race.lengths_behind_finish, race.lengths_behind_stretch,
+                                            second_call, third_call);
   ComputeFigure(race, TrackVariantFor(table, race.distance));
   console.PrintAt(8, 1, kSeparator);
 }

@@ -182,8 +182,8 @@ EarlierRaces HorseAverages::LookUp(Console& console, const std::string& name, Pa
   race3.figure = race2.figure;
   if (found) return EarlierRaces::kFromDatabase;
   console.PrintAt(8, 4, "NO DATA IN DATABASE FOR THIS HORSE. ENTER DATA FOR 2nd & 3rd LAST RACE?");
-  database_answer_ = console.AskAt(8, 74, "", AskForm::kQuestion);
-  return database_answer_ == "Y" ? EarlierRaces::kToBeEntered : EarlierRaces::kDeclined;
+  const std::string answer = console.AskAt(8, 74, "", AskForm::kQuestion);
+  return answer == "Y" ? EarlierRaces::kToBeEntered : EarlierRaces::kDeclined;
 }
 
 }  // namespace furlex

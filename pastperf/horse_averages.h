@@ -50,16 +50,14 @@ class HorseAverages {
   // The lookup of the entry: the search into race2.figure, then
   // race3.figure takes the same value. When the horse is not found, asks
   // "NO DATA IN DATABASE FOR THIS HORSE. ENTER DATA FOR 2nd & 3rd LAST
-  // RACE?" on row 8 and keeps the answer as database_answer.
+  // RACE?" on row 8; only the answer "Y" has them entered.
   EarlierRaces LookUp(Console& console, const std::string& name, PastRace& race2, PastRace& race3);
 
   const std::string& remembered_name() const { return remembered_name_; }
-  const std::string& database_answer() const { return database_answer_; }
 
  private:
   RaceFolder& folder_;
   std::string remembered_name_;
-  std::string database_answer_;
 };
 
 }  // namespace furlex

@@ -163,7 +163,6 @@ TEST(HorseAveragesLookUp, AFoundHorseGivesBothEarlierFiguresAndAsksNothing) {
   EXPECT_EQ(lookup.averages.LookUp(console, "BIG RED", race2, race3), EarlierRaces::kFromDatabase);
   EXPECT_EQ(race2.figure, 1.25f);
   EXPECT_EQ(race3.figure, 1.25f);
-  EXPECT_EQ(lookup.averages.database_answer(), "");
   EXPECT_TRUE(keys.shown().empty());
   EXPECT_EQ(console.screen().ToString(), std::string(25, '\n'));
 }
@@ -187,7 +186,6 @@ TEST(HorseAveragesLookUp, AHorseNotFoundIsAskedAboutOnRowEight) {
     EXPECT_EQ(lookup.averages.LookUp(console, "NEW HORSE", race2, race3), c.earlier) << c.answer;
     EXPECT_EQ(race2.figure, 1.3f);
     EXPECT_EQ(race3.figure, 1.3f);
-    EXPECT_EQ(lookup.averages.database_answer(), c.answer);
     // Asked once, the typed text from column 76; the question covers the
     // separator from column 4, its "?" under the prompt's own.
     const std::vector<Screen> asking = ScreensAskingAt(keys, 8, 76);
@@ -198,17 +196,22 @@ TEST(HorseAveragesLookUp, AHorseNotFoundIsAskedAboutOnRowEight) {
   }
 }
 
-TEST(HorseAveragesLookUp, TheAnswerIsKeptUntilTheQuestionIsAskedAgain) {
+TEST(HorseAveragesLookUp, EveryHorseNotFoundIsAskedAboutAfresh) {
   Lookup lookup("\"KNOWN\",1.25,\"ZZEND\",1.3\r\n");
   ScriptedFrontend keys;
   keys.Type("N").Type("Y");
   Console console(keys);
   PastRace race2, race3;
   EXPECT_EQ(lookup.averages.LookUp(console, "NEW", race2, race3), EarlierRaces::kDeclined);
+  EXPECT_EQ(ScreensAskingAt(keys, 8, 76).size(), 1u);
+  // A horse found in between asks nothing and takes no key.
   EXPECT_EQ(lookup.averages.LookUp(console, "KNOWN", race2, race3), EarlierRaces::kFromDatabase);
-  EXPECT_EQ(lookup.averages.database_answer(), "N");
+  EXPECT_EQ(ScreensAskingAt(keys, 8, 76).size(), 1u);
+  EXPECT_EQ(keys.keys_left(), 2u);
+  // The earlier "N" does not stand for the next horse not found.
   EXPECT_EQ(lookup.averages.LookUp(console, "OTHER", race2, race3), EarlierRaces::kToBeEntered);
-  EXPECT_EQ(lookup.averages.database_answer(), "Y");
+  EXPECT_EQ(ScreensAskingAt(keys, 8, 76).size(), 2u);
+  EXPECT_EQ(keys.keys_left(), 0u);
 }
 
 // The lookup passes most records without reading them item by item; these

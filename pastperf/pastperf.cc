@@ -13,8 +13,10 @@ namespace {
 
 constexpr int kFirstUserSlot = kPresetSlots + 1;
 
-// DISPLAY and NAMES, the colours, the track table; a cleared screen.
+// The race folder checked, DISPLAY and NAMES, the colours, the track
+// table; a cleared screen.
 void StartRun(Services& services, RatingRun& run) {
+  CheckRaceFolder(services.folder);
   const std::string display = ReadDisplay(services.folder);
   const RaceNames names = ReadNames(services.folder);
   if (DisplayAsksForColour(display, ColourRule::kOnlyOne)) {

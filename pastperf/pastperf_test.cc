@@ -10,9 +10,11 @@ namespace furlex {
 namespace {
 
 using pastperf_testing::ExpectFileHolds;
+using pastperf_testing::ExpectResultRecords;
 using pastperf_testing::HandFigure;
 using pastperf_testing::HandRating;
 using pastperf_testing::PutRace;
+using pastperf_testing::RaceRecord;
 using pastperf_testing::ScreenOf;
 using pastperf_testing::ScreensAskingAt;
 using pastperf_testing::TypeAll;
@@ -57,36 +59,11 @@ float OldTiredRating(float tie_break) {
 
 constexpr float kPresetRatings[] = {1.542345f, 1.542507f, 1.555234f, 1.541344f, 1.543333f};
 
-// The result record of a race whose slots 6 to 10 hold `ratings`,
-// `weights` and `numbers` (0 for a slot not rated).
-std::vector<Item> ResultRecord(float field_average, const std::array<float, 5>& ratings,
-                               const pastperf_testing::UserNames& names,
-                               const std::string& distance, const std::array<float, 5>& weights,
-                               const std::array<float, 5>& numbers) {
-  std::vector<Item> record = {field_average};
-  for (float rating : kPresetRatings) record.emplace_back(rating);
-  for (float rating : ratings) record.emplace_back(rating);
-  for (const char* name : {"ALYSHEBA", "BET TWICE", "SHERLUCK", "EASY GOER", "SUNDAY SILENCE"}) {
-    record.emplace_back(std::string(name));
-  }
-  for (const std::string& name : names) record.emplace_back(name);
-  record.emplace_back(std::string("5/12/26"));
-  record.emplace_back(std::string("AP/3/ALW"));
-  record.emplace_back(distance);
-  for (int i = 0; i < 5; ++i) record.emplace_back(126.0f);
-  for (float weight : weights) record.emplace_back(weight);
-  for (int i = 1; i <= 5; ++i) record.emplace_back(static_cast<float>(i));
-  for (float number : numbers) record.emplace_back(number);
-  return record;
-}
-
 float PresetSum() {
   float sum = 0;
   for (float rating : kPresetRatings) sum = sum + rating;
   return sum;
 }
-
-const char* const kRecordFiles[] = {"ELEDATA", "DATA", "DATASAV", "SPEEDATA"};
 
 const Screen* FirstShownWhere(const ProgramRun& run, int row, const std::string& text) {
   for (const Screen& screen : run.keys.shown()) {
@@ -117,7 +94,7 @@ TEST(Pastperf, AWholeRaceFromTheDistanceToDaraviva) {
   const Screen* caps_lock = FirstShownWhere(run, 12, "CAPS LOCK");
   ASSERT_NE(caps_lock, nullptr);
   EXPECT_EQ(caps_lock->ToString(), ScreenOf({{12, 20, "<<<< BE SURE CAPS LOCK IS ON >>>>>"},
-                                            {20, 25, "HIT ANY KEY TO CONTINUE"}}));
+                                             {20, 25, "HIT ANY KEY TO CONTINUE"}}));
   const std::vector<Screen> confirmations = ScreensAskingAt(run.keys, 23, 57);
   ASSERT_EQ(confirmations.size(), 3u);
   EXPECT_EQ(confirmations[0].ToString(),
@@ -165,9 +142,9 @@ TEST(Pastperf, AWholeRaceFromTheDistanceToDaraviva) {
   const float rating9 = OldTiredRating(0.0045f);
   // Slot 7 is the first one not rated: the average counts slots 1 to 6.
   const float field_average = (PresetSum() + rating6) / 6;
-  const std::vector<Item> record = ResultRecord(field_average, {rating6, 0, rating8, rating9, 0},
-                                                names, "6", {120, 0, 118, 126, 0}, {6, 0, 8, 9, 0});
-  for (const char* name : kRecordFiles) ExpectFileHolds(run.folder, name, record);
+  ExpectResultRecords(run.folder,
+                      RaceRecord(field_average, names, "6", {rating6, 0, rating8, rating9, 0},
+                                 {120, 0, 118, 126, 0}, {6, 0, 8, 9, 0}));
   ExpectFileHolds(run.folder, "CHTLATE.DAT",
                   {-2.0f, -2.0f, 1.0f, -2.0f, -1.0f, 2.0f, 0.0f, 2.0f, 2.0f / 3, 0.0f});
   EXPECT_EQ(run.folder.Get("CHTLATE.DAT"), "-2,-2,1,-2,-1,2,0,2,0.6666667,0\r\n");
@@ -180,13 +157,14 @@ TEST(Pastperf, TodaysDistanceIsAskedUntilItIsFromOneToThirteen) {
   static const struct {
     std::initializer_list<std::string_view> answers;
     const char* written;
-  } cases[] = {
+  } kCases[] = {
       {{"0", "14", "abc", "", "13.01", "0.99", "8.50"}, "8.50"},
       {{"1"}, "1"},
       {{"13"}, "13"},
-      {{"8.5 FURLONGS"}, "8.5 FURLONGS"},  // the number it begins with counts
+      {{"8.5 FURLONGS"}, "8.5 FURLONGS"},     // the number it begins with counts
+      {{"1/2", "13 1/2", "6 1/2"}, "6 1/2"},  // fractions: 0.5 and 13.5 are out
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     ProgramRun run;
     PutRace(run.folder, {"", "", "", "", ""});
     TypeAll(run.keys, c.answers);
@@ -202,10 +180,8 @@ TEST(Pastperf, TodaysDistanceIsAskedUntilItIsFromOneToThirteen) {
     }
     // With no horse of the user's, no entry screen; the presets alone.
     EXPECT_TRUE(ScreensAskingAt(run.keys, 1, 72).empty());
-    const std::vector<Item> record =
-        ResultRecord(PresetSum() / 5, {0, 0, 0, 0, 0}, {"", "", "", "", ""}, c.written,
-                     {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
-    for (const char* name : kRecordFiles) ExpectFileHolds(run.folder, name, record);
+    ExpectResultRecords(run.folder, RaceRecord(PresetSum() / 5, {"", "", "", "", ""}, c.written,
+                                               {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}));
     ExpectFileHolds(run.folder, "CHTLATE.DAT",
                     {-2.0f, -2.0f, 1.0f, -2.0f, -1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
     ExpectFileHolds(run.folder, "ADATA", {std::string("EASY GOER")});
@@ -224,24 +200,21 @@ TEST(Pastperf, NAtTheConfirmationEntersTheHorseAgainAndTheParPenaltyStays) {
   EXPECT_EQ(run.Go(RunPastperf), Ending::HandOver("DARAVIVA"));
   EXPECT_EQ(run.keys.keys_left(), 0u);
 
-  // "y" is asked again in place, nothing else changed; "N" starts over on
-  // a cleared screen, the database question included.
+  // "y" is erased and asked again in place, nothing else changed; "N"
+  // starts over on a cleared screen, the database question included.
   const std::vector<Screen> confirmations = ScreensAskingAt(run.keys, 23, 57);
   ASSERT_EQ(confirmations.size(), 3u);
-  for (int row = 1; row <= 22; ++row) {
-    EXPECT_EQ(confirmations[1].Row(row), confirmations[0].Row(row)) << row;
-  }
-  EXPECT_EQ(confirmations[1].Row(23).substr(21, 37), "DATA FOR THIS HORSE CORRECT (Y/N)? y ");
+  EXPECT_EQ(confirmations[1], confirmations[0]);
+  EXPECT_EQ(confirmations[1].Row(23).substr(21, 37), "DATA FOR THIS HORSE CORRECT (Y/N)?   ");
   EXPECT_EQ(ScreensAskingAt(run.keys, 1, 72).size(), 2u);
   EXPECT_EQ(ScreensAskingAt(run.keys, 8, 76).size(), 2u);
   EXPECT_EQ(ScreensAskingAt(run.keys, 1, 72)[1].Row(5), std::string(80, ' '));
 
   const float f1 = HandFigure(2.9f, -0.0015f, 120, 3, 1, 0.016f);
   const float rating6 = HandRating(f1, 0.284f, f1, 0.284f, f1, 0.284f, 120, 0.01f, 0.004f, 0.003f);
-  ExpectFileHolds(
-      run.folder, "ELEDATA",
-      ResultRecord((PresetSum() + rating6) / 6, {rating6, 0, 0, 0, 0}, {"RUN FAST", "", "", "", ""},
-                   "13", {120, 0, 0, 0, 0}, {6, 0, 0, 0, 0}));
+  ExpectResultRecords(run.folder,
+                      RaceRecord((PresetSum() + rating6) / 6, {"RUN FAST", "", "", "", ""}, "13",
+                                 {rating6, 0, 0, 0, 0}, {120, 0, 0, 0, 0}, {6, 0, 0, 0, 0}));
 }
 
 TEST(Pastperf, OverlongAnswersAreAskedAgainAndChangeNothing) {
@@ -270,10 +243,9 @@ TEST(Pastperf, OverlongAnswersAreAskedAgainAndChangeNothing) {
   }
   EXPECT_EQ(folders[1].files(), folders[0].files());
   const float rating6 = OldTiredRating(0.003f);
-  ExpectFileHolds(
-      folders[1], "ELEDATA",
-      ResultRecord((PresetSum() + rating6) / 6, {rating6, 0, 0, 0, 0},
-                   {"OLD, TIRED", "", "", "", ""}, "6", {126, 0, 0, 0, 0}, {6, 0, 0, 0, 0}));
+  ExpectResultRecords(folders[1],
+                      RaceRecord((PresetSum() + rating6) / 6, {"OLD, TIRED", "", "", "", ""}, "6",
+                                 {rating6, 0, 0, 0, 0}, {126, 0, 0, 0, 0}, {6, 0, 0, 0, 0}));
 }
 
 TEST(Pastperf, NoHorseRatedEndsTheProgramWithoutAFile) {
@@ -289,18 +261,20 @@ TEST(Pastperf, NoHorseRatedEndsTheProgramWithoutAFile) {
   EXPECT_EQ(run.LastShown().ToString(), ScreenOf({{13, 22, " NO HORSES RATED IN THIS RACE !!!"}}));
   EXPECT_EQ(run.keys.slept_ms(), 2000);
   EXPECT_EQ(run.last.ToString(), std::string(25, '\n'));
-  for (const char* name : {"ELEDATA", "DATASAV", "SPEEDATA", "ADATA", "CHTLATE.DAT"}) {
-    EXPECT_FALSE(run.folder.Has(name)) << name;
+  for (const ResultFile& file : kResultFiles) {
+    if (std::string(file.name) != "DATA") {
+      EXPECT_FALSE(run.folder.Has(file.name)) << file.name;
+    }
   }
-  EXPECT_EQ(run.folder.Get("DATA"), data);
+  EXPECT_EQ(run.folder.Get("DATA"), data);  // as race setup left it
 }
 
 TEST(Pastperf, ColoursOnlyForDisplayOne) {
   static const struct {
     const char* display;
     ColourPair colours;
-  } cases[] = {{"1", {kBlack, kCyan}}, {"2", {}}, {"", {}}, {"0", {}}};
-  for (const auto& c : cases) {
+  } kCases[] = {{"1", {kBlack, kCyan}}, {"2", {}}, {"", {}}, {"0", {}}};
+  for (const auto& c : kCases) {
     ProgramRun run(c.display);
     PutRace(run.folder, {"", "", "", "", ""});
     run.Go(RunPastperf);  // the keyboard ends at the distance question
@@ -312,23 +286,28 @@ TEST(Pastperf, AFaultyFileEndsTheProgramAndChangesNoResultFile) {
   static const struct {
     const char* file;
     const char* content;  // nullptr: the file is missing
-    const char* report;
-  } cases[] = {
-      {"DISPLAY", nullptr, "cannot open DISPLAY: no such file"},
-      {"NAMES", nullptr, "cannot open NAMES: no such file"},
+    Ending ending;
+    bool asked;  // whether anything was asked before the end
+  } kCases[] = {
+      // A file the race needs from outside is missed before anything is
+      // asked, so no typing is lost.
+      {"DISPLAY", nullptr, Ending::UnpreparedFolder("cannot start: this folder lacks DISPLAY"),
+       false},
+      {"AVERAGES.TXT", nullptr,
+       Ending::UnpreparedFolder("cannot start: this folder lacks AVERAGES.TXT"), false},
+      {"NAMES", nullptr, Ending::Error("cannot open NAMES: no such file"), false},
       {"NAMES", "\"A\",\"B\",\"C\",\"D\",\"E\",\"F\",\"G\",\"H\",\"I\"\r\n",
-       "cannot read NAMES: it ends after 9 of 12 items"},
-      {"AVERAGES.TXT", nullptr, "cannot open AVERAGES.TXT: no such file"},
+       Ending::Error("cannot read NAMES: it ends after 9 of 12 items"), false},
       {"AVERAGES.TXT", "\"OTHER\",1.5\r\n",
-       "cannot read AVERAGES.TXT: it ends before its ZZEND record"},
+       Ending::Error("cannot read AVERAGES.TXT: it ends before its ZZEND record"), true},
       {"AVERAGES.TXT", "\"OTHER\",1.5,\"NEXT\",N/A,\"ZZEND\",0\r\n",
-       "cannot read AVERAGES.TXT: item 4 is not a number"},
+       Ending::Error("cannot read AVERAGES.TXT: item 4 is not a number"), true},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     ProgramRun run;
     PutRace(run.folder, {"RUN FAST", "", "", "", ""}, kAverages);
-    for (const char* name : {"ELEDATA", "DATASAV", "SPEEDATA", "ADATA", "CHTLATE.DAT"}) {
-      run.folder.Put(name, "\"AN EARLIER RACE\"\r\n");
+    for (const ResultFile& file : kResultFiles) {
+      if (std::string(file.name) != "DATA") run.folder.Put(file.name, "\"AN EARLIER RACE\"\r\n");
     }
     std::map<std::string, std::string> before = run.folder.files();
     if (c.content == nullptr) {
@@ -343,8 +322,11 @@ TEST(Pastperf, AFaultyFileEndsTheProgramAndChangesNoResultFile) {
     run.keys.Type("6").PressAnyKey();
     Type(run.keys, kRunFast);
     TypeAll(run.keys, {"Y", "N"});
-    EXPECT_EQ(run.Go(RunPastperf), Ending::Error(c.report));
-    EXPECT_EQ(run.folder.files(), before) << c.report;
+    const std::size_t keys = run.keys.keys_left();
+    EXPECT_EQ(run.Go(RunPastperf), c.ending);
+    EXPECT_EQ(run.folder.files(), before) << c.ending.detail;
+    EXPECT_EQ(run.keys.shown().empty(), !c.asked) << c.ending.detail;
+    EXPECT_EQ(run.keys.keys_left() == keys, !c.asked) << c.ending.detail;
   }
 }
 

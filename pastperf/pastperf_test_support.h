@@ -1,6 +1,6 @@
 // Test helpers for PASTPERF: the race files a test starts from, answers
 // typed in a row, the screens shown while an answer was asked, and result
-// files compared item by item.
+// files compared item by item with the records expected.
 #ifndef FURLEX_PASTPERF_PASTPERF_TEST_SUPPORT_H_
 #define FURLEX_PASTPERF_PASTPERF_TEST_SUPPORT_H_
 
@@ -14,8 +14,9 @@
 
 #include "console/line_format.h"
 #include "console/number_text.h"
-#include "console/program_run.h"
 #include "console/race_files.h"
+#include "pastperf/result_record.h"
+#include "testing/program_run.h"
 
 namespace furlex::pastperf_testing {
 
@@ -140,6 +141,43 @@ inline void ExpectFileHolds(const MemoryFolder& folder, const std::string& name,
   }
   // Texts quoted, numbers in their shortest form, one line.
   EXPECT_EQ(content, EncodeLine(expected));
+}
+
+// Every result file that holds the result record holds `record`.
+inline void ExpectResultRecords(const MemoryFolder& folder, const ResultRecord& record) {
+  for (const ResultFile& file : kResultFiles) {
+    if (file.content == ResultContent::kRecord) {
+      ExpectFileHolds(folder, file.name, EncodeResultRecord(record));
+    }
+  }
+}
+
+// The result record of a race of MakeRaceNames(`user`) whose slots 6 to 10
+// hold `ratings`, `weights` and `numbers` (0 for a slot not rated), the
+// preset slots their presets.
+inline ResultRecord RaceRecord(float field_average, const UserNames& user,
+                               const std::string& race_distance_text,
+                               const std::array<float, kSlots - kPresetSlots>& ratings,
+                               const std::array<float, kSlots - kPresetSlots>& weights,
+                               const std::array<float, kSlots - kPresetSlots>& numbers) {
+  static constexpr float kPresetRatings[] = {1.542345f, 1.542507f, 1.555234f, 1.541344f, 1.543333f};
+  const RaceNames race = MakeRaceNames(user);
+  ResultRecord record;
+  record.field_average = field_average;
+  record.name = race.names;
+  record.header = race.header;
+  record.race_distance_text = race_distance_text;
+  for (int i = 0; i < kPresetSlots; ++i) {
+    record.rating[i] = kPresetRatings[i];
+    record.weight_today[i] = 126;
+    record.number[i] = static_cast<float>(i + 1);
+  }
+  for (int i = 0; i < kSlots - kPresetSlots; ++i) {
+    record.rating[kPresetSlots + i] = ratings[i];
+    record.weight_today[kPresetSlots + i] = weights[i];
+    record.number[kPresetSlots + i] = numbers[i];
+  }
+  return record;
 }
 
 }  // namespace furlex::pastperf_testing

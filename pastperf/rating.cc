@@ -16,14 +16,6 @@ constexpr float kEarlierRaceWeight = 0.2f;
 constexpr float kParMargin = 0.15f;
 constexpr float kParPenalty = 0.01f;
 
-// Added last to a user slot's rating (slots 6 to 10) so that equal horses
-// part, the lower slot ahead. Preset slots get none: their rating is
-// replaced by the preset before anything reads it.
-float TieBreakOf(int k) {
-  static constexpr float kTieBreaks[5] = {0.003f, 0.0035f, 0.004f, 0.0045f, 0.005f};
-  return k >= 6 && k <= 10 ? kTieBreaks[k - 6] : 0.0f;
-}
-
 struct Preset {
   float rating;
   float weight_today;
@@ -38,9 +30,21 @@ constexpr Preset kPresets[kPresetSlots] = {{1.542345f, 126.0f, -2.0f},
 
 }  // namespace
 
+float TieBreakOf(int k) {
+  // Preset slots get none: their rating is replaced by the preset before
+  // anything reads it.
+  static constexpr float kTieBreaks[5] = {0.003f, 0.0035f, 0.004f, 0.0045f, 0.005f};
+  return k >= 6 && k <= 10 ? kTieBreaks[k - 6] : 0.0f;
+}
+
+float WeightTermOf(float weight_today) {
+  return 12.5f / weight_today;
+}
+
 void ComputeFigure(PastRace& race, float track_variant) {
   const float lengths_time = (race.lengths_behind_finish * 0.01f) / 5.0f;
-  const float stretch_loss = ((race.lengths_behind_finish - race.lengths_behind_stretch) * 0.01f) / 5.0f;
+  const float stretch_loss =
+      ((race.lengths_behind_finish - race.lengths_behind_stretch) * 0.01f) / 5.0f;
   const float weight_factor = 12.5f / race.weight;
   const float post = PostAdjustment(race.post_position);
   float figure = lengths_time + race.winner_time;
@@ -54,14 +58,15 @@ void ComputeFigure(PastRace& race, float track_variant) {
 void RateSlot(int k, HorseSlot& slot, const PastRace& last_race, const PastRace& race2,
               const PastRace& race3, float par_time, float running_penalty) {
   slot.number = static_cast<float>(k);
-  slot.stretch_average = ((last_race.stretch_gain + race2.stretch_gain) + race3.stretch_gain) / 3.0f;
+  slot.stretch_average =
+      ((last_race.stretch_gain + race2.stretch_gain) + race3.stretch_gain) / 3.0f;
   const float average_figure = ((slot.figure1 + slot.figure2) + slot.figure3) / 3.0f;
   if (average_figure + kParMargin <= par_time) slot.par_penalty = kParPenalty;
 
   float rating = (slot.figure1 + last_race.distance_adjustment) * kLastRaceWeight;
   rating = rating + (slot.figure2 + race2.distance_adjustment) * kEarlierRaceWeight;
   rating = rating + (slot.figure3 + race3.distance_adjustment) * kEarlierRaceWeight;
-  rating = rating + 12.5f / slot.weight_today;
+  rating = rating + WeightTermOf(slot.weight_today);
   rating = rating + slot.par_penalty;
   rating = rating + running_penalty;
   slot.rating = rating + TieBreakOf(k);
@@ -119,19 +124,19 @@ int BestRatedSlot(const HorseSlots& slots) {
   return best;
 }
 
-std::vector<Item> ResultRecordItems(const HorseSlots& slots, const RaceHeader& header,
-                                    const std::string& race_distance_text, float field_average) {
-  std::vector<Item> items;
-  items.reserve(44);
-  items.emplace_back(field_average);
-  for (const HorseSlot& slot : slots) items.emplace_back(slot.rating);
-  for (const HorseSlot& slot : slots) items.emplace_back(slot.name);
-  items.emplace_back(header.date);
-  items.emplace_back(header.track_race_class);
-  items.emplace_back(race_distance_text);
-  for (const HorseSlot& slot : slots) items.emplace_back(slot.weight_today);
-  for (const HorseSlot& slot : slots) items.emplace_back(slot.number);
-  return items;
+ResultRecord ResultRecordOf(const HorseSlots& slots, const RaceHeader& header,
+                            const std::string& race_distance_text, float field_average) {
+  ResultRecord record;
+  record.field_average = field_average;
+  for (int i = 0; i < kSlots; ++i) {
+    record.rating[i] = slots[i].rating;
+    record.name[i] = slots[i].name;
+    record.weight_today[i] = slots[i].weight_today;
+    record.number[i] = slots[i].number;
+  }
+  record.header = header;
+  record.race_distance_text = race_distance_text;
+  return record;
 }
 
 }  // namespace furlex

@@ -6,10 +6,9 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
-#include "console/line_format.h"
 #include "console/race_files.h"
+#include "pastperf/result_record.h"
 
 namespace furlex {
 
@@ -51,6 +50,13 @@ void ComputeFigure(PastRace& race, float track_variant);
 void RateSlot(int k, HorseSlot& slot, const PastRace& last_race, const PastRace& race2,
               const PastRace& race3, float par_time, float running_penalty);
 
+// Added last to the rating of slot k so that equal horses part, the lower
+// slot ahead: 0.003 for slot 6 up to 0.005 for slot 10; 0 for slots 1 to 5.
+float TieBreakOf(int k);
+
+// The rating's term for the weight carried today: 12.5 / weight.
+float WeightTermOf(float weight_today);
+
 // Slots 1 to 5 get their preset values.
 void SetPresetSlots(HorseSlots& slots);
 
@@ -65,9 +71,9 @@ float ComputeFieldAverage(const HorseSlots& slots);
 // value (a rating of 0 counts as 9 + k), the highest slot of a tie.
 int BestRatedSlot(const HorseSlots& slots);
 
-// The 44 items of the result record.
-std::vector<Item> ResultRecordItems(const HorseSlots& slots, const RaceHeader& header,
-                                    const std::string& race_distance_text, float field_average);
+// The result record of the rated slots.
+ResultRecord ResultRecordOf(const HorseSlots& slots, const RaceHeader& header,
+                            const std::string& race_distance_text, float field_average);
 
 }  // namespace furlex
 

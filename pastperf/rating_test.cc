@@ -55,8 +55,8 @@ TEST(Figure, OfOnePastRace) {
 // 6.5 from post 7, the 3rd at 7 from post 11, with these winner times and
 // weights.
 struct WholeHorse {
-  WholeHorse(float winner_time_1, float weight1, float winner_time_2, float weight2, float winner_time_3,
-             float weight3, float weight_today, float todays_distance)
+  WholeHorse(float winner_time_1, float weight1, float winner_time_2, float weight2,
+             float winner_time_3, float weight3, float weight_today, float todays_distance)
       : last_race(Race(winner_time_1, 3, 8.5f, weight1, 4, 2.5f)),
         race2(Race(winner_time_2, 7, 6.5f, weight2, 7, 5)),
         race3(Race(winner_time_3, 11, 7, weight3, 1, 0)),
@@ -362,47 +362,38 @@ TEST(Rating, BestRatedSlot) {
   }
 }
 
-TEST(ResultRecord, LayoutAndLine) {
+TEST(ResultRecordOf, TakesEachSlotsFiguresAndTheRace) {
   HorseSlots slots;
-  const char* const names[kSlots] = {"SECRETARIAT",
-                                     "CITATION",
-                                     "SEATTLE SLEW",
-                                     "EASY GOER",
-                                     "AFFIRMED",
-                                     "SUNNY DAY",
-                                     "",
-                                     "",
-                                     "",
-                                     ""};
+  const char* const names[kSlots] = {
+      "SECRETARIAT", "CITATION", "SEATTLE SLEW", "EASY GOER", "AFFIRMED",
+      "SUNNY DAY",   "",         "RAINY DAY",    "",          ""};
   for (int i = 0; i < kSlots; ++i) slots[i].name = names[i];
   SetPresetSlots(slots);
   slots[5].rating = 1.52f;
   slots[5].weight_today = 125;
   slots[5].number = 6;
   slots[5].stretch_average = 1.5f;
+  slots[7].rating = 1.61f;
+  slots[7].weight_today = 119.5f;
+  slots[7].number = 8;
+  slots[7].stretch_average = -2.5f;
   const float field_average = ComputeFieldAverage(slots);
   const RaceHeader header{"6/10/89", "AP/7/ALW"};
 
-  const std::vector<Item> items = ResultRecordItems(slots, header, "8.50", field_average);
-  ASSERT_EQ(items.size(), 44u);
-  EXPECT_EQ(items[0], Item(field_average));
+  const ResultRecord record = ResultRecordOf(slots, header, "8.50", field_average);
+  EXPECT_EQ(record.field_average, field_average);
   for (int i = 0; i < kSlots; ++i) {
-    EXPECT_EQ(items[1 + i], Item(slots[i].rating));
-    EXPECT_EQ(items[11 + i], Item(slots[i].name));
-    EXPECT_EQ(items[24 + i], Item(slots[i].weight_today));
-    EXPECT_EQ(items[34 + i], Item(slots[i].number));
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(record.rating[i], slots[i].rating);
+    EXPECT_EQ(record.name[i], slots[i].name);
+    EXPECT_EQ(record.weight_today[i], slots[i].weight_today);
+    EXPECT_EQ(record.number[i], slots[i].number);
   }
-  EXPECT_EQ(items[21], Item(std::string("6/10/89")));
-  EXPECT_EQ(items[22], Item(std::string("AP/7/ALW")));
-  EXPECT_EQ(items[23], Item(std::string("8.50")));  // as typed, a text
-
-  EXPECT_EQ(EncodeLine(items),
-            "1.5407939,1.542345,1.542507,1.555234,1.541344,1.543333,1.52,0,0,0,0,"
-            "\"SECRETARIAT\",\"CITATION\",\"SEATTLE SLEW\",\"EASY GOER\",\"AFFIRMED\","
-            "\"SUNNY DAY\",\"\",\"\",\"\",\"\","
-            "\"6/10/89\",\"AP/7/ALW\",\"8.50\","
-            "126,126,126,126,126,125,0,0,0,0,"
-            "1,2,3,4,5,6,0,0,0,0\r\n");
+  EXPECT_EQ(record.rating[7], 1.61f);
+  EXPECT_EQ(record.weight_today[7], 119.5f);
+  EXPECT_EQ(record.header.date, "6/10/89");
+  EXPECT_EQ(record.header.track_race_class, "AP/7/ALW");
+  EXPECT_EQ(record.race_distance_text, "8.50");  // as typed, a text
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-// The result step: what PASTPERF leaves for the programs after it. Writes,
-// in this order, the result record (ResultRecordItems) to ELEDATA and DATA,
-// the ten stretch averages to CHTLATE.DAT, the result record to DATASAV
-// and SPEEDATA, and the name of the best-rated horse (BestRatedSlot) to
-// ADATA. Each file is replaced whole and atomically, one line; a failed
-// write ends the program, leaving the files before it as written. Shows
-// nothing.
+// The result step: what PASTPERF leaves for the programs after it. Writes
+// the result files in the order of kResultFiles: the result record
+// (ResultRecordOf) to ELEDATA, DATA, DATASAV and SPEEDATA, the ten stretch
+// averages to CHTLATE.DAT, and the name of the best-rated horse
+// (BestRatedSlot) to ADATA. Each file is replaced whole and atomically, one
+// line; a failed write ends the program, leaving the files before it as
+// written. Shows nothing.
 #ifndef FURLEX_PASTPERF_RESULT_FILES_H_
 #define FURLEX_PASTPERF_RESULT_FILES_H_
 

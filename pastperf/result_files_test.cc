@@ -4,11 +4,12 @@
 
 #include "console/service_error.h"
 #include "pastperf/pastperf_test_support.h"
+#include "pastperf/result_record.h"
 
 namespace furlex {
 namespace {
 
-using pastperf_testing::ExpectFileHolds;
+using pastperf_testing::ExpectResultRecords;
 using pastperf_testing::MakeRaceNames;
 
 // A folder in memory that keeps the order of its writes.
@@ -42,56 +43,19 @@ TEST(ResultFiles, WrittenInOrderEachOneLine) {
   RecordingFolder folder;
   const HorseSlots slots = RatedSlots();
   WriteResultFiles(folder, slots, {"5/12/26", "AP/3/ALW"}, "8.50", 1.55f);
-  EXPECT_EQ(folder.writes, (std::vector<std::string>{"ELEDATA", "DATA", "CHTLATE.DAT", "DATASAV",
-                                                     "SPEEDATA", "ADATA"}));
-  const std::vector<Item> record = {1.55f,  // the field average
-                                    1.542345f,
-                                    1.542507f,
-                                    1.555234f,
-                                    1.541344f,
-                                    1.543333f,
-                                    1.5f,
-                                    0.0f,
-                                    1.6f,
-                                    0.0f,
-                                    0.0f,
-                                    std::string("ALYSHEBA"),
-                                    std::string("BET TWICE"),
-                                    std::string("SHERLUCK"),
-                                    std::string("EASY GOER"),
-                                    std::string("SUNDAY SILENCE"),
-                                    std::string("RUN FAST"),
-                                    std::string(""),
-                                    std::string("BIG \"RED\", JR."),
-                                    std::string(""),
-                                    std::string(""),
-                                    std::string("5/12/26"),
-                                    std::string("AP/3/ALW"),
-                                    std::string("8.50"),  // today's distance as typed
-                                    126.0f,
-                                    126.0f,
-                                    126.0f,
-                                    126.0f,
-                                    126.0f,
-                                    120.0f,
-                                    0.0f,
-                                    118.5f,
-                                    0.0f,
-                                    0.0f,
-                                    1.0f,
-                                    2.0f,
-                                    3.0f,
-                                    4.0f,
-                                    5.0f,
-                                    6.0f,
-                                    0.0f,
-                                    8.0f,
-                                    0.0f,
-                                    0.0f};
-  for (const char* name : {"ELEDATA", "DATA", "DATASAV", "SPEEDATA"}) {
-    ExpectFileHolds(folder, name, record);
-    EXPECT_EQ(folder.Get(name), folder.Get("ELEDATA"));
-  }
+  std::vector<std::string> order;
+  for (const ResultFile& file : kResultFiles) order.emplace_back(file.name);
+  EXPECT_EQ(folder.writes, order);
+
+  ResultRecord record;
+  record.field_average = 1.55f;
+  record.rating = {1.542345f, 1.542507f, 1.555234f, 1.541344f, 1.543333f, 1.5f, 0, 1.6f, 0, 0};
+  record.name = MakeRaceNames({"RUN FAST", "", "BIG \"RED\", JR.", "", ""}).names;
+  record.header = {"5/12/26", "AP/3/ALW"};
+  record.race_distance_text = "8.50";  // today's distance as typed
+  record.weight_today = {126, 126, 126, 126, 126, 120, 0, 118.5f, 0, 0};
+  record.number = {1, 2, 3, 4, 5, 6, 0, 8, 0, 0};
+  ExpectResultRecords(folder, record);
   EXPECT_EQ(folder.Get("CHTLATE.DAT"), "-2,-2,1,-2,-1,0.6666667,0,-1.25,0,0\r\n");
   // The best-rated horse: slot 6, whose 1.5 is below every preset.
   EXPECT_EQ(folder.Get("ADATA"), "\"RUN FAST\"\r\n");
@@ -120,23 +84,27 @@ TEST(ResultFiles, AdataNamesTheLowestRatingOrTheLaterSlotOfATie) {
 }
 
 TEST(ResultFiles, AFailedWriteEndsTheStepLeavingTheFilesBeforeIt) {
-  MemoryFolder folder;
-  for (const char* name : {"ELEDATA", "DATA", "CHTLATE.DAT", "DATASAV", "SPEEDATA", "ADATA"}) {
-    folder.Put(name, "OLD\r\n");
+  for (std::size_t failing = 0; failing < kResultFiles.size(); ++failing) {
+    const std::string failing_name = kResultFiles[failing].name;
+    SCOPED_TRACE(failing_name);
+    MemoryFolder folder;
+    for (const ResultFile& file : kResultFiles) folder.Put(file.name, "OLD\r\n");
+    folder.FailWrites(failing_name);
+    try {
+      WriteResultFiles(folder, RatedSlots(), {"D", "T"}, "6", 1.5f);
+      ADD_FAILURE() << "no error";
+    } catch (const ServiceError& error) {
+      EXPECT_EQ(error.what(), "cannot write " + failing_name + ": No space left on device");
+    }
+    for (std::size_t i = 0; i < kResultFiles.size(); ++i) {
+      const char* name = kResultFiles[i].name;
+      if (i < failing) {
+        EXPECT_NE(folder.Get(name), "OLD\r\n") << name << " was not written";
+      } else {
+        EXPECT_EQ(folder.Get(name), "OLD\r\n") << name << " was written";
+      }
+    }
   }
-  folder.FailWrites("DATASAV");
-  try {
-    WriteResultFiles(folder, RatedSlots(), {"D", "T"}, "6", 1.5f);
-    ADD_FAILURE() << "no error";
-  } catch (const ServiceError& error) {
-    EXPECT_STREQ(error.what(), "cannot write DATASAV: No space left on device");
-  }
-  EXPECT_NE(folder.Get("ELEDATA"), "OLD\r\n");
-  EXPECT_NE(folder.Get("DATA"), "OLD\r\n");
-  EXPECT_NE(folder.Get("CHTLATE.DAT"), "OLD\r\n");
-  EXPECT_EQ(folder.Get("DATASAV"), "OLD\r\n");
-  EXPECT_EQ(folder.Get("SPEEDATA"), "OLD\r\n");
-  EXPECT_EQ(folder.Get("ADATA"), "OLD\r\n");
 }
 
 }  // namespace

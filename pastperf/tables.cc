@@ -176,8 +176,8 @@ float PostAdjustment(float post_position) {
   return post_position;  // between whole posts: added to the figure as it is
 }
 
-float RunningPenaltyFor(float lengths_behind_finish, float lengths_behind_stretch, float second_call,
-                        float third_call) {
+float RunningPenaltyFor(float lengths_behind_finish, float lengths_behind_stretch,
+                        float second_call, float third_call) {
   const float sum = ((lengths_behind_finish + lengths_behind_stretch) + second_call) + third_call;
   const float n = RoundToWhole(sum);
   // Calls are 0 or 1 to 50, so n is never negative; should one be, it

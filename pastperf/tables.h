@@ -44,8 +44,8 @@ float PostAdjustment(float post_position);
 // (halves away from zero); the penalty is the constant 0, 0.0005, 0.001 ...
 // 0.008 for n from 0 to 16 (a table, not 0.0005 * n in float, which differs
 // in the last bit for some n) and 0.0085 from 17 on.
-float RunningPenaltyFor(float lengths_behind_finish, float lengths_behind_stretch, float second_call,
-                        float third_call);
+float RunningPenaltyFor(float lengths_behind_finish, float lengths_behind_stretch,
+                        float second_call, float third_call);
 
 }  // namespace furlex
 

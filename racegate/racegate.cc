@@ -22,8 +22,10 @@ void ShowWelcome(Console& console) {
 
 // One pass of the race entry screen, below the Caps Lock line.
 void AskRace(Console& console, RaceNames* race) {
-  race->header.date = console.AskAt(3, 10, "DATE of RACE (MO/DAY/YR): ", AskForm::kPlain);
-  race->header.track_race_class = console.AskAt(5, 10, "TRACK/RACE NUMBER/CLASS:  ", AskForm::kPlain);
+  race->header.date =
+      console.AskAt(3, 10, "DATE of RACE (MO/DAY/YR): ", AskForm::kPlain, kLongestDate);
+  race->header.track_race_class =
+      console.AskAt(5, 10, "TRACK/RACE NUMBER/CLASS:  ", AskForm::kPlain, kLongestTrackRaceClass);
   console.PrintAt(7, 6, "FURLEX picks the first five horses. You pick the remaining five");
   console.PrintAt(8, 6, "horses to handicap in the race. Use data from the DAILY RACING FORM.");
   for (int i = 0; i < kPresetSlots; ++i) {
@@ -31,7 +33,7 @@ void AskRace(Console& console, RaceNames* race) {
     console.PrintAt(12 + i, 19, std::to_string(i + 1) + ". " + kPresetNames[i]);
   }
   for (int i = kPresetSlots; i < kSlots; ++i) {
-    race->names[i] = console.AskAt(17 + i - kPresetSlots, 20, "", AskForm::kQuestion);
+    race->names[i] = console.AskAt(17 + i - kPresetSlots, 20, "", AskForm::kQuestion, kLongestName);
   }
 }
 
@@ -39,6 +41,9 @@ void AskRace(Console& console, RaceNames* race) {
 
 Ending RunRacegate(Services& services) {
   Console& console = services.console;
+  // Before anything is typed: the race goes on in PASTPERF, which needs
+  // the horse database.
+  CheckRaceFolder(services.folder);
   StartUp(services, ColourRule::kAllButTwo);
   ShowWelcome(console);
   console.WaitForKey();

@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "console/program_run.h"
 #include "console/race_files.h"
+#include "testing/program_run.h"
 
 namespace furlex {
 namespace {
+
+// A run of RACEGATE in a prepared race folder: DISPLAY and the horse
+// database that PASTPERF will need.
+struct RacegateRun : ProgramRun {
+  explicit RacegateRun(const std::string& display = "1") : ProgramRun(display) {
+    folder.Put("AVERAGES.TXT", "\"ZZEND\",0\r\n");
+  }
+};
 
 void TypeRace(ScriptedFrontend& keys, const std::vector<std::string>& answers) {
   for (const std::string& answer : answers) keys.Type(answer);
@@ -36,7 +44,7 @@ const char* const kWelcome =
     "\n\n\n\n\n";
 
 TEST(Racegate, WelcomeThenRaceEntryThenFilesThenPastperf) {
-  ProgramRun run;
+  RacegateRun run;
   run.keys.PressAnyKey();
   TypeRace(run.keys, {"5/12/26", "AP/3/ALW", "RUN FAST", "BIG RED", "", "OLD, TIRED", "LAST", "Y"});
   EXPECT_EQ(run.Go(RunRacegate), Ending::HandOver("PASTPERF"));
@@ -82,7 +90,7 @@ TEST(Racegate, WelcomeThenRaceEntryThenFilesThenPastperf) {
 
 TEST(Racegate, OnlyACapitalNAsksEverythingAgain) {
   for (const char* accept : {"n", "no", "NO", "", "Y", "x"}) {
-    ProgramRun run;
+    RacegateRun run;
     run.keys.PressAnyKey();
     TypeRace(run.keys, {"D1", "T1", "A", "B", "C", "D", "E", "N"});
     TypeRace(run.keys, {"D2", "T2", "", "", "", "", "", accept});
@@ -100,7 +108,7 @@ TEST(Racegate, OnlyACapitalNAsksEverythingAgain) {
 }
 
 TEST(Racegate, TheWelcomeKeyIsNotTheStartOfTheDate) {
-  ProgramRun run;
+  RacegateRun run;
   run.keys.Press({Key::kCharacter, '7'});
   TypeRace(run.keys, {"5/1/26", "T", "", "", "", "", "", "Y"});
   run.Go(RunRacegate);
@@ -111,9 +119,9 @@ TEST(Racegate, ColourForEveryDisplayTextButTwo) {
   static const struct {
     const char* display;
     bool colour;
-  } cases[] = {{"1", true}, {"0", true}, {"", true}, {"2", false}};
-  for (const auto& c : cases) {
-    ProgramRun run(c.display);
+  } kCases[] = {{"1", true}, {"0", true}, {"", true}, {"2", false}};
+  for (const auto& c : kCases) {
+    RacegateRun run(c.display);
     run.keys.PressAnyKey();
     run.Go(RunRacegate);
     const ColourPair expected = c.colour ? ColourPair{kBlack, kCyan} : ColourPair{};
@@ -123,12 +131,7 @@ TEST(Racegate, ColourForEveryDisplayTextButTwo) {
 
 TEST(Racegate, FailuresEndWithAReportAndWriteNothing) {
   {
-    ProgramRun run;
-    run.folder = MemoryFolder();
-    EXPECT_EQ(run.Go(RunRacegate), Ending::Error("cannot open DISPLAY: no such file"));
-  }
-  {
-    ProgramRun run;
+    RacegateRun run;
     run.keys.PressAnyKey();
     TypeRace(run.keys, {"5/12/26", "AP"});  // then the keyboard ends
     EXPECT_EQ(run.Go(RunRacegate), Ending::Error("cannot read the keyboard: end of input"));
@@ -136,12 +139,60 @@ TEST(Racegate, FailuresEndWithAReportAndWriteNothing) {
     EXPECT_FALSE(run.folder.Has("DATA"));
   }
   {
-    ProgramRun run;
+    RacegateRun run;
     run.keys.PressAnyKey();
     TypeRace(run.keys, {"D", "T", "", "", "", "", "", "Y"});
     run.folder.FailWrites("NAMES");
     EXPECT_EQ(run.Go(RunRacegate), Ending::Error("cannot write NAMES: No space left on device"));
   }
+}
+
+TEST(Racegate, AFolderLackingWhatTheRaceNeedsIsReportedBeforeAnythingIsAsked) {
+  static const struct {
+    bool display;
+    bool averages;
+    const char* report;
+  } kCases[] = {
+      {false, false, "cannot start: this folder lacks DISPLAY and AVERAGES.TXT"},
+      {true, false, "cannot start: this folder lacks AVERAGES.TXT"},
+      {false, true, "cannot start: this folder lacks DISPLAY"},
+  };
+  for (const auto& c : kCases) {
+    RacegateRun run;
+    run.folder = MemoryFolder();
+    if (c.display) run.folder.Put("DISPLAY", "\"1\"\r\n");
+    if (c.averages) run.folder.Put("AVERAGES.TXT", "\"ZZEND\",0\r\n");
+    run.keys.PressAnyKey();
+    TypeRace(run.keys, {"5/12/26", "AP/3/ALW", "", "", "", "", "", "Y"});
+    const std::size_t keys = run.keys.keys_left();
+    EXPECT_EQ(run.Go(RunRacegate), Ending::UnpreparedFolder(c.report));
+    EXPECT_TRUE(run.keys.shown().empty()) << c.report;
+    EXPECT_EQ(run.keys.keys_left(), keys);
+    EXPECT_FALSE(run.folder.Has("NAMES"));
+  }
+}
+
+TEST(Racegate, TypedTextsTakeNoMoreThanTheScreensThatShowThemHoldAndFurtherKeysAreNotTaken) {
+  RacegateRun run;
+  run.keys.PressAnyKey();
+  const std::string long_name(102, 'W');
+  TypeRace(run.keys, {"12/31/2026 LATE", std::string(306, 'T'), "SECRETARIAT IS GONE", long_name,
+                      "EIGHTEEN LETTERS X", "", "", "Y"});
+  ASSERT_EQ(run.Go(RunRacegate), Ending::HandOver("PASTPERF"));
+  const RaceNames names = ReadNames(run.folder);
+  EXPECT_EQ(names.header.date, "12/31/2026");
+  EXPECT_EQ(names.header.track_race_class, std::string(20, 'T'));
+  EXPECT_EQ(names.names[5], "SECRETARIAT IS GON");
+  EXPECT_EQ(names.names[6], std::string(18, 'W'));
+  EXPECT_EQ(names.names[7], "EIGHTEEN LETTERS X");
+  // What the screen showed at the confirmation is what was taken.
+  const Screen& entry = run.LastShown();
+  EXPECT_EQ(entry.Row(3), "         DATE of RACE (MO/DAY/YR): 12/31/2026" + std::string(35, ' '));
+  EXPECT_EQ(entry.Row(5),
+            "         TRACK/RACE NUMBER/CLASS:  " + std::string(20, 'T') + std::string(25, ' '));
+  EXPECT_EQ(entry.Row(17), "                   ? SECRETARIAT IS GON" + std::string(41, ' '));
+  EXPECT_EQ(entry.Row(18), "                   ? " + std::string(18, 'W') + std::string(41, ' '));
+  EXPECT_EQ(entry.Row(19), "                   ? EIGHTEEN LETTERS X" + std::string(41, ' '));
 }
 
 }  // namespace

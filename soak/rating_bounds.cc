@@ -25,7 +25,8 @@ constexpr Interval kTieBreak{0.003, 0.005};
 Interval Figure(Interval lengths) {
   const Interval lengths_time = lengths * 0.002;
   const Interval stretch_loss = (lengths - lengths) * 0.002;
-  return lengths_time + kWinnerTime + stretch_loss + kPostAdjustment + kWeightFactor - kTrackVariant;
+  return lengths_time + kWinnerTime + stretch_loss + kPostAdjustment + kWeightFactor -
+         kTrackVariant;
 }
 
 // Room for the rounding of a few dozen float operations.

@@ -32,7 +32,7 @@ Interval operator*(Interval a, double factor);  // factor >= 0
 Interval Join(Interval a, Interval b);
 
 struct RatingBounds {
-  Interval rating;          // of a rated slot 6 to 10
+  Interval rating;           // of a rated slot 6 to 10
   Interval stretch_average;  // of a rated slot 6 to 10, in lengths
 };
 

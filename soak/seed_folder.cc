@@ -5,6 +5,7 @@
 
 #include "console/line_format.h"
 #include "console/number_text.h"
+#include "pastperf/result_record.h"
 
 namespace furlex::soak {
 namespace {
@@ -172,8 +173,9 @@ SeedFolder MakeSeedFolder(std::mt19937_64& random) {
     seed.files[name] = ChartFile(make, 2);
   }
   if (make.Chance(0.3)) {  // results of an earlier race, to be replaced whole
-    for (const char* name : {"ELEDATA", "DATA", "DATASAV", "SPEEDATA", "ADATA"}) {
-      seed.files[name] = EncodeLine({std::string("EARLIER RACE"), 1.5f});
+    for (const ResultFile& file : kResultFiles) {
+      if (file.content == ResultContent::kStretchAverages) continue;  // a chart file above
+      seed.files[file.name] = EncodeLine({std::string("EARLIER RACE"), 1.5f});
     }
   }
   if (make.Chance(0.1)) Damage(make, seed);

@@ -27,7 +27,7 @@ struct SeedFolder {
   // range"): ratings built on them could add up past the largest float.
   bool overflowing_database = false;
   std::vector<std::string> names;  // names the user may type at race setup
-  Interval database_values;         // every value AVERAGES.TXT holds, and 0
+  Interval database_values;        // every value AVERAGES.TXT holds, and 0
 };
 
 SeedFolder MakeSeedFolder(std::mt19937_64& random);

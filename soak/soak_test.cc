@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/line_format.h"
 #include "console/service_error.h"
 #include "pastperf/rating.h"
+#include "pastperf/result_record.h"
 #include "pastperf/tables.h"
 #include "soak/question.h"
 #include "soak/random_keyboard.h"
@@ -35,13 +37,16 @@ const std::vector<Item> kNamesItems = {std::string("ALYSHEBA"),
 
 // A result record for the names above: slot 6 rated `rating6`.
 std::string Record(float rating6, float average, const std::string& name6 = "RUN, FAST") {
-  std::vector<Item> items = {average, 1.542345f, 1.542507f, 1.555234f, 1.541344f, 1.543333f,
-                             rating6, 0.0f,      0.0f,      0.0f,      0.0f};
-  for (int i = 0; i < 12; ++i) items.push_back(i == 5 ? Item(name6) : kNamesItems[i]);
-  items.emplace_back(std::string("8"));
-  for (int k = 1; k <= 10; ++k) items.emplace_back(k <= 6 ? 126.0f : 0.0f);
-  for (int k = 1; k <= 10; ++k) items.emplace_back(k <= 6 ? static_cast<float>(k) : 0.0f);
-  return EncodeLine(items);
+  ResultRecord record;
+  record.field_average = average;
+  record.rating = {1.542345f, 1.542507f, 1.555234f, 1.541344f, 1.543333f, rating6, 0, 0, 0, 0};
+  for (int i = 0; i < kSlots; ++i) record.name[i] = std::get<std::string>(kNamesItems[i]);
+  record.name[5] = name6;
+  record.header = {"5/12/26", "AP"};
+  record.race_distance_text = "8";
+  record.weight_today = {126, 126, 126, 126, 126, 126, 0, 0, 0, 0};
+  record.number = {1, 2, 3, 4, 5, 6, 0, 0, 0, 0};
+  return EncodeLine(EncodeResultRecord(record));
 }
 
 float AverageOfSix(float rating6) {
@@ -70,20 +75,36 @@ TEST(WriteChecks, PassWholeGroupsAndCatchWhatIsWrong) {
   const std::string late =
       EncodeLine({-2.0f, -2.0f, 1.0f, -2.0f, -1.0f, 1.5f, 0.0f, 0.0f, 0.0f, 0.0f});
   const std::string best = EncodeLine({std::string("EASY GOER")});
-  auto group = [&](const std::string& eledata, const std::string& adata) {
-    return std::vector<std::pair<std::string, std::string>>{
-        {"ELEDATA", eledata}, {"DATA", eledata},     {"CHTLATE.DAT", late},
-        {"DATASAV", eledata}, {"SPEEDATA", eledata}, {"ADATA", adata}};
+  using Writes = std::vector<std::pair<std::string, std::string>>;
+  // The result files as the rating writes them.
+  auto group = [&](const std::string& record_line, const std::string& adata) {
+    Writes writes;
+    for (const ResultFile& file : kResultFiles) {
+      writes.emplace_back(file.name, file.content == ResultContent::kRecord            ? record_line
+                                     : file.content == ResultContent::kStretchAverages ? late
+                                                                                       : adata);
+    }
+    return writes;
   };
-  static const struct {
+  const Writes whole = group(record, best);
+  const Writes cut_short(whole.begin(), whole.begin() + 2);
+  const Writes without_first(whole.begin() + 1, whole.end());
+  Writes swapped = whole;
+  std::swap(swapped[2], swapped[3]);
+  std::string broken = record;
+  broken.replace(broken.find(",126,"), 5, ",12X,");  // the weight of slot 1
+  const struct {
     const char* what;
-    std::vector<std::pair<std::string, std::string>> writes;
+    Writes writes;
     const char* finding;  // a part of the first finding; nullptr for none
   } cases[] = {
       {"race setup", {{"DATA", names}, {"NAMES", names}}, nullptr},
-      {"a whole group", group(record, best), nullptr},
+      {"a whole group", whole, nullptr},
+      {"a group without its first file", without_first, nullptr},
       {"setup cut short", {{"DATA", names}}, "half-written"},
-      {"a group cut short", {{"ELEDATA", record}, {"DATA", record}}, "half-written"},
+      {"a group cut short", cut_short, "half-written"},
+      {"two files swapped", swapped, "out of order"},
+      {"a weight that is no number", group(broken, best), "item 25 is not a number"},
       {"a file no program writes", {{"CHTPACE.DAT", late}}, "no program of the system"},
       {"a line without its end",
        {{"DATA", names.substr(0, names.size() - 2)}, {"NAMES", names}},
@@ -94,7 +115,8 @@ TEST(WriteChecks, PassWholeGroupsAndCatchWhatIsWrong) {
       {"a rating out of bounds", group(Record(99.0f, AverageOfSix(99.0f)), best),
        "slot 6: rating 99"},
       {"a wrong field average", group(Record(1.6f, 1.6f), best), "field average"},
-      {"a name not of NAMES", group(Record(1.6f, AverageOfSix(1.6f), "OTHER"), best), "item 17"},
+      {"a name not of NAMES", group(Record(1.6f, AverageOfSix(1.6f), "OTHER"), best),
+       "the name of slot 6"},
       {"not the best horse", group(record, EncodeLine({std::string("RUN, FAST")})), "best-rated"},
   };
   for (const auto& c : cases) {

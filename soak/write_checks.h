@@ -2,9 +2,9 @@
 // the moment it is written.
 //
 // - Only the files of the system are written: DATA and NAMES (race setup),
-//   ELEDATA, DATA, CHTLATE.DAT, DATASAV, SPEEDATA, ADATA (the rating), in
-//   that order, each group whole: a session never ends between the first
-//   and the last file of a group.
+//   the result files (the rating), each group in its order (for the rating,
+//   that of kResultFiles; ELEDATA may be left out) and whole: a session
+//   never ends between the first and the last file of a group.
 // - Each write is one complete line in the line format: the content is
 //   exactly what EncodeLine makes of its own items, with texts and numbers
 //   where the file's layout has them and every number finite.
@@ -20,10 +20,13 @@
 #ifndef FURLEX_SOAK_WRITE_CHECKS_H_
 #define FURLEX_SOAK_WRITE_CHECKS_H_
 
+#include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "pastperf/result_record.h"
 #include "soak/rating_bounds.h"
 
 namespace furlex::soak {
@@ -40,10 +43,17 @@ class WriteChecks {
   void OnEnd();
 
  private:
-  enum class Next { kAny, kNames, kData, kChartLate, kDataSave, kSpeedData, kAData };
+  // The groups of files that one program writes in one go.
+  enum class Group { kNone, kRaceSetup, kResults };
+  // Where a write stands: its group, and its place in the group.
+  struct Place {
+    Group group;
+    std::size_t index;
+  };
 
   void Find(const std::string& name, const std::string& what);
-  void CheckRecord(const std::string& name, const std::vector<std::string>& items,
+  void CheckOrder(const std::string& name, const Place& place, bool* starts_group);
+  void CheckRecord(const std::string& name, const ResultRecord& record,
                    const std::map<std::string, std::string>& files);
   void CheckStretchAverages(const std::vector<std::string>& items,
                             const std::map<std::string, std::string>& files);
@@ -51,8 +61,12 @@ class WriteChecks {
 
   RatingBounds bounds_;
   std::vector<std::string>& findings_;
-  Next next_ = Next::kAny;
-  std::string record_;  // the result record of the group being written
+  Group group_ = Group::kNone;  // the group being written, if any
+  std::size_t next_ = 0;        // the place in it of the next write
+  // The result record of the group being written: its line, and the record
+  // when it could be read.
+  std::string record_line_;
+  std::optional<ResultRecord> record_;
 };
 
 }  // namespace furlex::soak

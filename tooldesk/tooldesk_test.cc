@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/program_run.h"
+#include "testing/program_run.h"
 
 namespace furlex {
 namespace {

@@ -12,7 +12,6 @@ import shutil
 import subprocess
 import tempfile
 import time
-import uuid
 
 BIN = os.environ.get("FURLEX_BIN_DIR") or os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "build", "bin")
@@ -26,13 +25,21 @@ class ScreenMismatch(AssertionError):
     pass
 
 
+# The smallest horse database: its end record alone.
+EMPTY_AVERAGES = '"ZZEND",0\r\n'
+
+
 def make_race_folder(display="1", files=None):
-    """A new temporary race folder holding DISPLAY and any `files` given
-    as {name: content}; content is written as bytes exactly as given."""
+    """A new temporary race folder holding DISPLAY, the smallest horse
+    database (AVERAGES.TXT, which RACEGATE and PASTPERF check for) and any
+    `files` given as {name: content}; content is written as bytes exactly as
+    given, and None leaves a file out."""
     folder = tempfile.mkdtemp(prefix="furlex-e2e-")
-    with open(os.path.join(folder, "DISPLAY"), "wb") as out:
-        out.write(('"%s"\r\n' % display).encode())
-    for name, content in (files or {}).items():
+    contents = {"DISPLAY": '"%s"\r\n' % display, "AVERAGES.TXT": EMPTY_AVERAGES}
+    contents.update(files or {})
+    for name, content in contents.items():
+        if content is None:
+            continue
         with open(os.path.join(folder, name), "wb") as out:
             out.write(content.encode() if isinstance(content, str) else content)
     return folder
@@ -53,11 +60,14 @@ def stand_in(directory, name, script_body):
 
 
 class Terminal:
-    """One command in an 80 x 25 tmux window, on a private tmux server."""
+    """One command in an 80 x 25 tmux window (or `size`, as columns and
+    rows), on a private tmux server whose socket lives in a temporary folder
+    of its own, removed with it."""
 
-    def __init__(self, command, cwd, env=None):
-        self.socket = "furlex-" + uuid.uuid4().hex[:12]
-        self.status_file = os.path.join(tempfile.mkdtemp(prefix="furlex-st-"), "status")
+    def __init__(self, command, cwd, env=None, size=(COLUMNS, ROWS)):
+        scratch = tempfile.mkdtemp(prefix="furlex-st-")
+        self.socket = os.path.join(scratch, "tmux")
+        self.status_file = os.path.join(scratch, "status")
         environment = dict(os.environ)
         environment.update(env or {})
         environment["TERM"] = "xterm-256color"
@@ -67,13 +77,14 @@ class Terminal:
         # ignored signal, is not passed on to the command).
         wrapped = "trap true INT; %s; echo $? > %s; sleep 600" % (
             command, shlex.quote(self.status_file))
-        self._tmux("new-session", "-d", "-x", str(COLUMNS), "-y", str(ROWS), "-c", cwd,
+        columns, rows = size
+        self._tmux("new-session", "-d", "-x", str(columns), "-y", str(rows), "-c", cwd,
                    "-s", "e2e", "sh", "-c", wrapped, env=environment)
         self._tmux("set-option", "-t", "e2e", "status", "off")
-        self._tmux("resize-window", "-t", "e2e", "-x", str(COLUMNS), "-y", str(ROWS))
+        self._tmux("resize-window", "-t", "e2e", "-x", str(columns), "-y", str(rows))
 
     def _tmux(self, *args, env=None):
-        return subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null"] + list(args),
+        return subprocess.run(["tmux", "-S", self.socket, "-f", "/dev/null"] + list(args),
                               check=True, capture_output=True, env=env).stdout.decode("latin-1")
 
     def __enter__(self):
@@ -83,7 +94,7 @@ class Terminal:
         self.close()
 
     def close(self):
-        subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True)
+        subprocess.run(["tmux", "-S", self.socket, "kill-server"], capture_output=True)
         shutil.rmtree(os.path.dirname(self.status_file), ignore_errors=True)
 
     # Reading the screen.
@@ -194,3 +205,35 @@ class Terminal:
 
 def program(name):
     return os.path.join(BIN, name)
+
+
+def items_of(text):
+    """The items of a data file's text, as FURLEX reads them: separated by
+    commas and line ends, texts in double quotes ("" inside is one quote),
+    blanks before an item dropped."""
+    items, i, n = [], 0, len(text)
+    while True:
+        while i < n and text[i] in " \r\n":
+            i += 1
+        if i >= n:
+            return items
+        if text[i] == '"':
+            j, item = i + 1, ""
+            while j < n:
+                if text[j] == '"' and text[j + 1:j + 2] == '"':
+                    item, j = item + '"', j + 2
+                elif text[j] == '"':
+                    break
+                else:
+                    item, j = item + text[j], j + 1
+            i = j + 1
+            while i < n and text[i] not in ",\r\n":
+                i += 1
+        else:
+            j = i
+            while j < n and text[j] not in ",\r\n":
+                j += 1
+            item, i = text[i:j], j
+        items.append(item)
+        if i < n and text[i] == ",":
+            i += 1

@@ -3,6 +3,7 @@
 import os
 import shutil
 import tempfile
+import time
 import unittest
 
 from furlex_e2e import (COLUMNS, ROWS, SOURCE_DIR, Terminal, make_race_folder, program,
@@ -44,8 +45,16 @@ class ChartsTest(unittest.TestCase):
         shutil.rmtree(self.scratch, ignore_errors=True)
 
     def assert_colours(self, t, expected):
-        """Every cell of the screen shows `expected`."""
+        """Every cell of the screen shows `expected`. The text a test waits
+        for can be on screen before the rest of the frame is: the map is
+        read again until it is whole and right, or for at most a second."""
+        deadline = time.monotonic() + 1
         grid = t.colour_map()
+        while time.monotonic() < deadline and (
+                len(grid) != ROWS or any(len(row) != COLUMNS or any(c != expected for c in row)
+                                         for row in grid)):
+            time.sleep(0.02)
+            grid = t.colour_map()
         wrong = [(r + 1, c + 1, colour) for r, row in enumerate(grid)
                  for c, colour in enumerate(row) if colour != expected]
         self.assertEqual(len(grid), ROWS)

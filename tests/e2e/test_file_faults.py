@@ -1,16 +1,17 @@
 """A real program that fails on a file, in a real terminal: it prints its
 error report naming the file, leaves the terminal in line mode with echo,
 leaves no temporary file, and every file it did not write whole is as it
-was. The failures are real ones: a missing database, a file name taken by
-a non-empty directory (so the rename over it fails), and a write refused
-by `ulimit -f 0` with SIGXFSZ ignored. (Permissions would not do: the
-tests may run as root.)"""
+was. The failures are real ones: a missing database (found before anything
+is asked), a file name taken by a non-empty directory (so the rename over it
+fails), and a write refused by `ulimit -f 0` with SIGXFSZ ignored.
+(Permissions would not do: the tests may run as root.)"""
 
 import os
 import shutil
+import tempfile
 import unittest
 
-from furlex_e2e import Terminal, make_race_folder, program, read_file
+from furlex_e2e import SOURCE_DIR, Terminal, make_race_folder, program, read_file
 
 NAMES = ('"ALYSHEBA","BET TWICE","SHERLUCK","EASY GOER","SUNDAY SILENCE",'
          '"RUN FAST","","","","","5/12/26","AP/3/ALW"\r\n')
@@ -31,20 +32,23 @@ def snapshot(folder):
 class FileFaultTest(unittest.TestCase):
     def setUp(self):
         self.folder = make_race_folder("1", {"NAMES": NAMES, "DATA": OLD_DATA})
+        # Beside the race folder, so that the folder holds only its own files.
+        self.scratch = tempfile.mkdtemp(prefix="furlex-e2e-scratch-")
 
     def tearDown(self):
         shutil.rmtree(self.folder, ignore_errors=True)
+        shutil.rmtree(self.scratch, ignore_errors=True)
 
     def run_failing(self, command, drive, report):
         """Runs `command` in the race folder, `drive`s it, waits for the
         error report on the screen; returns the exit status and what
         `stty -a` says of the terminal afterwards."""
-        stty = os.path.join(self.folder, "..", os.path.basename(self.folder) + ".stty")
-        self.addCleanup(lambda: os.path.exists(stty) and os.remove(stty))
+        stty = os.path.join(self.scratch, "stty")
         with Terminal("%s; s=$?; stty -a > %s; (exit $s)" % (command, stty), self.folder) as t:
             drive(t)
             t.wait_for(report)
             status = t.wait_exit()
+            self.last_screen = t.screen()
             t.wait_for(lambda rows: os.path.exists(stty) and os.path.getsize(stty) > 0)
         with open(stty) as f:
             return status, f.read()
@@ -59,23 +63,22 @@ class FileFaultTest(unittest.TestCase):
         left = [name for name in os.listdir(self.folder) if name.startswith(".")]
         self.assertEqual(left, [])
 
-    def test_a_missing_database_ends_pastperf_with_a_report(self):
+    def test_a_missing_database_ends_pastperf_before_anything_is_asked(self):
+        os.remove(os.path.join(self.folder, "AVERAGES.TXT"))
         before = snapshot(self.folder)
-
-        def drive(t):
-            t.wait_text(12, 18, "Enter distance of this race in furlongs ")
-            t.type("8")
-            t.wait_text(20, 25, "HIT ANY KEY TO CONTINUE")
-            t.key("x")
-            t.wait_text(1, 55, "Weight this race ")
-            for answer in HORSE:
-                t.type(answer)
-
         status, modes = self.run_failing(
-            program("PASTPERF"), drive, "PASTPERF: cannot open AVERAGES.TXT: no such file")
+            program("PASTPERF"), lambda t: None,
+            "PASTPERF: cannot start: this folder lacks AVERAGES.TXT")
         self.assertEqual(status, 1)
         self.assert_line_mode_with_echo(modes)
         self.assertEqual(snapshot(self.folder), before)
+        # It ended with nothing typed: nothing was asked, so no typing is
+        # lost. The report says how a race folder is prepared from this build.
+        rows = self.last_screen
+        self.assertEqual(rows[1].rstrip(),
+                         "To make this folder a race folder, copy in the files of the kit:")
+        script = os.path.join(os.path.realpath(SOURCE_DIR), "scripts", "prepare_race_folder.sh")
+        self.assertTrue(rows[2].startswith("  sh " + script), rows[2])
 
     def racegate_failing_on(self, command, report):
         def drive(t):

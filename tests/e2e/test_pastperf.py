@@ -250,5 +250,40 @@ class PastperfTest(unittest.TestCase):
             self.assertEqual(read_file(self.folder, name), content, name)
 
 
+    def test_a_refused_answer_is_erased_before_it_is_asked_again(self):
+        def blank_after(rows, row, column, shown):
+            """Whether `shown` stands at row, column with blanks after it."""
+            text = rows[row - 1][column - 1:]
+            return text.startswith(shown) and text[len(shown):].strip() == ""
+
+        with Terminal(program("PASTPERF"), self.folder, env=self.env) as t:
+            t.wait_text(12, 18, "Enter distance of this race in furlongs ")
+            t.type("6 1/2")  # a fraction: 6.5 furlongs, within 1 to 13
+            t.wait_text(20, 25, "HIT ANY KEY TO CONTINUE")
+            t.key("x")
+            t.wait_text(1, 55, "Weight this race ")
+            for refused in ("abc", "1"):
+                t.type(refused, enter=False)
+                t.wait_for(lambda rows: blank_after(rows, 1, 55, "Weight this race " + refused))
+                t.key("Enter")
+                # Asked again: the refused answer is gone from the screen.
+                t.wait_for(lambda rows: blank_after(rows, 1, 55, "Weight this race"))
+            t.type("126")
+            t.wait_for(lambda rows: rows[4][11:13] == "? ")
+            self.assertTrue(blank_after(t.screen(), 1, 55, "Weight this race 126"))
+            for refused, taken, column, next_column in (("fast", "1.4", 12, 35),
+                                                        ("abc", "3", 35, 52),
+                                                        ("1e9", "8", 52, 64)):
+                t.type(refused, enter=False)
+                t.wait_for(lambda rows: blank_after(rows, 5, column, "? " + refused))
+                t.key("Enter")
+                t.wait_for(lambda rows: blank_after(rows, 5, column, "?"))
+                t.type(taken)
+                # The screen shows the answer taken and nothing of the one
+                # refused (it showed "1.4t" and "8e9").
+                rows = t.wait_text(5, next_column, "? ")
+                self.assertEqual(rows[4][column - 1:next_column - 1].rstrip(), "? " + taken)
+        self.assertFalse(os.path.exists(os.path.join(self.folder, "ELEDATA")))
+
 if __name__ == "__main__":
     unittest.main()

@@ -3,9 +3,10 @@
 import os
 import shutil
 import subprocess
+import time
 import unittest
 
-from furlex_e2e import Terminal, make_race_folder, program, read_file
+from furlex_e2e import SOURCE_DIR, Terminal, make_race_folder, program, read_file
 
 NAMES_LINE = ('"ALYSHEBA","BET TWICE","SHERLUCK","EASY GOER","SUNDAY SILENCE",'
               '"RUN, FAST","","BIG RED","","LAST ONE","5/12/26","AP/3/ALW 20,000"\r\n')
@@ -55,6 +56,42 @@ class RacegateTest(unittest.TestCase):
             t.key("x")
             t.wait_text(1, 5, "CAPS LOCK SHOULD BE ON!")
 
+    def test_a_key_typed_while_the_window_is_too_small_is_not_taken(self):
+        with Terminal(program("RACEGATE"), self.folder) as t:
+            t.wait_text(20, 28, "HIT ANY KEY TO CONTINUE")
+            t.key("x")
+            t.wait_text(3, 10, "DATE of RACE (MO/DAY/YR): ")
+            t.resize(70, 20)
+            t.wait_text(1, 1, "Please make this window at least 80 x 25.")
+            t.type("3", enter=False)  # unseen: it would have started the date
+            time.sleep(0.3)
+            t.type("3", enter=True)
+            time.sleep(0.3)
+            t.resize(80, 25)
+            rows = t.wait_text(3, 10, "DATE of RACE (MO/DAY/YR): ")
+            self.assertEqual(rows[2][35:].strip(), "")
+            for answer in ["5/12/26", "AP/3/ALW 20,000", "RUN, FAST", "", "BIG RED", "",
+                           "LAST ONE"]:
+                t.type(answer)
+            t.wait_text(23, 30, "Correct (Y/N)? ")
+            t.type("Y")
+            t.wait_text(12, 18, "Enter distance of this race in furlongs ")
+        self.assertEqual(read_file(self.folder, "NAMES"), NAMES_LINE)
+
+    def test_started_in_a_small_window_the_welcome_waits_for_a_key_typed_after_it_shows(self):
+        with Terminal(program("RACEGATE"), self.folder, size=(70, 20)) as t:
+            t.wait_text(1, 1, "Please make this window at least 80 x 25.")
+            t.key("x")  # typed before the welcome screen was ever seen
+            time.sleep(0.3)
+            t.key("y")
+            time.sleep(0.3)
+            t.resize(80, 25)
+            t.wait_text(20, 28, "HIT ANY KEY TO CONTINUE")
+            time.sleep(0.5)
+            self.assertEqual(t.screen()[19][27:50], "HIT ANY KEY TO CONTINUE")
+            t.key("z")
+            t.wait_text(1, 5, "CAPS LOCK SHOULD BE ON!")
+
     def _stty_after(self, keys_before, send):
         """Runs RACEGATE, does `send` once the welcome screen is up, and
         returns what `stty -a` says of the terminal afterwards."""
@@ -85,12 +122,29 @@ class RacegateTest(unittest.TestCase):
                          "RACEGATE: cannot read the keyboard: end of input\n")
         self.assertFalse(os.path.exists(os.path.join(self.folder, "NAMES")))
 
-    def test_a_missing_display_is_reported(self):
-        os.remove(os.path.join(self.folder, "DISPLAY"))
+    def test_a_folder_that_is_no_race_folder_is_reported_with_the_way_to_prepare_one(self):
+        for name in ("DISPLAY", "AVERAGES.TXT"):
+            os.remove(os.path.join(self.folder, name))
         result = subprocess.run([program("RACEGATE")], cwd=self.folder, stdin=subprocess.DEVNULL,
                                 capture_output=True, timeout=20)
         self.assertEqual(result.returncode, 1)
-        self.assertEqual(result.stderr.decode(), "RACEGATE: cannot open DISPLAY: no such file\n")
+        source = os.path.realpath(SOURCE_DIR)
+        prepare = "sh %s/scripts/prepare_race_folder.sh %s/kit ." % (source, source)
+        self.assertEqual(result.stderr.decode(),
+                         "RACEGATE: cannot start: this folder lacks DISPLAY and AVERAGES.TXT\n"
+                         "To make this folder a race folder, copy in the files of the kit:\n"
+                         "  %s\n"
+                         "or make run in the FURLEX checkout, which prepares race/ there and\n"
+                         "starts RACEGATE in it:\n"
+                         "  cd %s && make run\n" % (prepare, source))
+        self.assertEqual(os.listdir(self.folder), [])
+        # The command given does it: RACEGATE then starts (and here meets
+        # the end of its input at the welcome screen).
+        subprocess.run(prepare, shell=True, cwd=self.folder, check=True)
+        result = subprocess.run([program("RACEGATE")], cwd=self.folder, stdin=subprocess.DEVNULL,
+                                capture_output=True, timeout=20)
+        self.assertEqual(result.stderr.decode(),
+                         "RACEGATE: cannot read the keyboard: end of input\n")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,8 @@
 """The whole loop of FURLEX in a real terminal, on a race folder prepared
-from the kit as `make run` prepares it, with no outside program on PATH, so
-the stand-ins of libexec/furlex are the ones started:
+from the kit as `make run` prepares it (the user's own files in a
+temporary XDG_DATA_HOME), with no outside program on PATH, so the programs
+that FURLEX ships in libexec/furlex (DARAVIVA, DBPOST, PROGNOS and
+RAZAVU) are the ones started:
 
 RACEGATE -> PASTPERF (one horse) -> DARAVIVA -> TOOLDESK -> PLOTPICK -> the
 six charts -> TOOLDESK -> PROGNOS -> TOOLDESK -> quit.
@@ -12,9 +14,9 @@ import subprocess
 import tempfile
 import unittest
 
-from furlex_e2e import BIN, SOURCE_DIR, Terminal, read_file
+from furlex_e2e import BIN, SOURCE_DIR, Terminal, items_of, read_file
 
-STAND_INS = ["DARAVIVA", "PROGNOS", "RAZAVU", "DBPOST"]
+OUTSIDE = ["DARAVIVA", "PROGNOS", "RAZAVU", "DBPOST"]
 PLAIN_PATH = "/usr/local/bin:/usr/bin:/bin"
 BLACK_ON_CYAN = "30;46"
 PLOTPICK_PROMPT = "Please enter 1,2,3,4,5,6 or 7"
@@ -39,9 +41,12 @@ class WholeLoopTest(unittest.TestCase):
         self.root = tempfile.mkdtemp(prefix="furlex-loop-")
         self.race = os.path.join(self.root, "race")
         self.stderr = os.path.join(self.root, "stderr")
+        self.data_home = os.path.join(self.root, "data")
         subprocess.run(["sh", os.path.join(SOURCE_DIR, "scripts", "prepare_race_folder.sh"),
-                        os.path.join(SOURCE_DIR, "kit"), self.race], check=True)
-        for name in STAND_INS:
+                        os.path.join(SOURCE_DIR, "kit"), self.race], check=True,
+                       env=dict(os.environ, XDG_DATA_HOME=self.data_home,
+                                HOME=os.path.join(self.root, "home")))
+        for name in OUTSIDE:
             for directory in PLAIN_PATH.split(":"):
                 self.assertFalse(os.path.exists(os.path.join(directory, name)),
                                  "a real %s on the test's PATH" % name)
@@ -95,7 +100,17 @@ class WholeLoopTest(unittest.TestCase):
         t.wait_text(5, 10, "Change past performance data before proceeding (Y/N)?")
         t.type("N")
 
-    def walk_the_charts(self, t):
+    def enter_elements(self, t, answers):
+        """DARAVIVA's screen of HORSE: the six answers, then "Y"."""
+        t.wait_text(2, 5, HORSE)
+        t.wait_text(2, 26, ">>> HANDICAPPING ELEMENTS  <<<")
+        for row, text in zip([4, 6, 9, 11, 13, 15], answers):
+            self.answer(t, row, 64, text)
+        self.answer(t, 23, 55, "Y")
+
+    def walk_the_charts(self, t, markers):
+        """Each chart lists the race's horses; `markers` gives the row of
+        slot 6's marker on the charts of DARAVIVA's files."""
         t.wait_text(5, 22, "FURLEX UTILITY MENU")
         self.answer(t, 18, 22, "1")
         for answer, chart, row, column, title, first in CHARTS:
@@ -105,6 +120,8 @@ class WholeLoopTest(unittest.TestCase):
             rows = t.wait_text(16, 50, "   Return to Chart Menu")
             self.assertEqual(rows[first - 1][49:60], "1  ALYSHEBA", chart)
             self.assertEqual(rows[first + 4][49:52 + len(HORSE)], "6  " + HORSE, chart)
+            if chart in markers:
+                self.assertEqual(rows[markers[chart] - 1][27:29], "6,", chart + "\n" + t.show())
             t.key("x")
         t.wait_text(19, 10, PLOTPICK_PROMPT)
         self.answer(t, 19, 40, "7")
@@ -114,18 +131,23 @@ class WholeLoopTest(unittest.TestCase):
             self.set_up_race(t)
             self.rate_one_horse(t)
 
-            rows = t.wait_text(2, 27, "DARAVIVA  (FURLEX stand-in)")
-            self.assertIn("This is the stand-in that FURLEX ships for DARAVIVA.", "\n".join(rows))
-            self.assertEqual(t.colours(2, 27), BLACK_ON_CYAN)
-            t.key("x")
+            t.wait_text(2, 26, ">>> HANDICAPPING ELEMENTS  <<<")
+            self.assertEqual(t.colours(2, 26), BLACK_ON_CYAN)
+            self.enter_elements(t, ["78", "6.4", "4", "22", "3", "9-2"])
 
-            self.walk_the_charts(t)
+            # Speed 78 / 5 rounds to row 16; class 6.4 + 5 to 11; 4 times in
+            # the money + 5 is 9; 22 per cent is jockey figure 3, + 7 is 10;
+            # 3rd last time + 7 is 10.
+            self.walk_the_charts(t, {"CHTPACE": 16, "CHTGRADE": 11, "CHTPURSE": 9,
+                                     "CHTRIDER": 10, "CHTPRIOR": 10})
 
             t.wait_text(5, 22, "FURLEX UTILITY MENU")
             self.answer(t, 18, 22, "6")
-            rows = t.wait_text(2, 28, "PROGNOS  (FURLEX stand-in)")
-            rows = t.wait_text(23, 21, "HIT ANY KEY TO GO ON TO THE UTILITY MENU")
-            self.check_ranking(rows)
+            rows = t.wait_text(25, 21, "HIT ANY KEY TO GO ON TO THE UTILITY MENU")
+            self.check_forecast(rows)
+            # The odds typed in DARAVIVA are on offer.
+            horse = [row for row in rows[4:14] if row[10:28].strip() == HORSE][0]
+            self.assertEqual(horse[73:79].strip(), "9-2", t.show())
             t.key("x")
 
             t.wait_text(5, 22, "FURLEX UTILITY MENU")
@@ -134,7 +156,7 @@ class WholeLoopTest(unittest.TestCase):
             t.wait_for(blank)
         self.assertEqual(read_file(self.root, "stderr"), "")
 
-    def test_every_way_out_of_the_utility_menu_to_a_stand_in(self):
+    def test_every_way_out_of_the_utility_menu_to_an_outside_program(self):
         names = ",".join('"%s"' % n for n in PRESETS + [HORSE, "", "", "", "",
                                                          "6/14/26", "SAMPLE/1/ALW"]) + "\r\n"
         for name in ("NAMES", "DATA"):  # a race set up, not yet rated
@@ -143,43 +165,81 @@ class WholeLoopTest(unittest.TestCase):
         with self.start("TOOLDESK") as t:
             t.wait_text(5, 22, "FURLEX UTILITY MENU")
             self.answer(t, 18, 22, "7")
-            t.wait_text(2, 28, "RAZAVU  (FURLEX stand-in)")
-            t.wait_text(23, 24, "HIT ANY KEY TO SEE THE PREDICTIONS")
-            t.key("x")
-            t.wait_text(2, 28, "PROGNOS  (FURLEX stand-in)")
+            rows = t.wait_text(2, 20, "RAZAVU: THE FACTOR VALUES OF THE FORECAST")
+            in_force = [rows[5 + i][46:57].strip() for i in range(8)]
+            for i in range(8):  # Enter keeps each value
+                t.wait_text(6 + i, 58, "? ")
+                t.type("")
+            self.answer(t, 23, 16, "Y")
+            rows = t.wait_text(1, 32, "FURLEX PREDICTIONS")
             t.wait_text(6, 6, "No predictions yet: the race in DATA has not been rated.")
             t.key("x")
             t.wait_text(5, 22, "FURLEX UTILITY MENU")
             self.answer(t, 18, 22, "2")
-            t.wait_text(2, 27, "DARAVIVA  (FURLEX stand-in)")
-            t.key("x")
+            self.enter_elements(t, ["", "", "", "", "", ""])
             t.wait_text(5, 22, "FURLEX UTILITY MENU")
             self.answer(t, 18, 22, "4")
-            t.wait_text(2, 28, "DBPOST  (FURLEX stand-in)")
-            t.wait_text(6, 6, "The horse database is kept outside FURLEX")
+            t.wait_text(2, 31, "ADD DATA TO DATABASE")
+            t.wait_text(6, 6, "Nothing is posted: the race in DATA has not been rated.")
+            t.wait_text(23, 31, "HIT ANY KEY TO QUIT")
             t.key("x")
             self.assertEqual(t.wait_exit(timeout=10), 0, t.show())
             t.wait_for(blank)
         self.assertEqual(read_file(self.root, "stderr"), "")
+        # DARAVIVA wrote the six files with the elements not known; nothing
+        # was posted to the database.
+        self.assertEqual(read_file(self.race, "ODDS"),
+                         '2.5,3,10,2,3.5,0,0,0,0,0,"6/14/26","SAMPLE/1/ALW",' +
+                         ",".join('"%s"' % n for n in PRESETS + [HORSE, "", "", "", ""]) +
+                         "\r\n")
         with open(os.path.join(SOURCE_DIR, "kit", "AVERAGES.TXT"), "rb") as kit:
             self.assertEqual(read_file(self.race, "AVERAGES.TXT").encode("latin-1"), kit.read())
+        self.assertFalse(os.path.exists(os.path.join(self.race, "AVERAGES.BAK")))
+        # RAZAVU wrote the user's factor values through the race folder's
+        # link, which stays a link.
+        self.assertTrue(os.path.islink(os.path.join(self.race, "FACTORS")))
+        self.assertEqual(read_file(os.path.join(self.data_home, "furlex"), "FACTORS"),
+                         read_file(self.race, "FACTORS"))
+        factors = items_of(read_file(self.race, "FACTORS"))
+        self.assertEqual(factors[0::2], ["RATING", "STRETCH", "SPEED", "CLASS", "MONEY",
+                                         "JOCKEY", "LAST", "MARGIN"])
+        self.assertEqual(factors[1::2], in_force)
 
-    def check_ranking(self, rows):
-        """The field as PROGNOS shows it agrees with DATA and ADATA."""
-        best = read_file(self.race, "ADATA").strip().strip('"')
-        self.assertEqual(rows[16][5:31], "Best-rated horse (ADATA): ")
-        self.assertEqual(rows[16][31:].strip(), best)
-        ranked = [row for row in rows[6:16] if row.strip()]
-        names = [row[17:47].strip() for row in ranked]
+    def check_forecast(self, rows):
+        """The forecast as PROGNOS shows it agrees with the race folder: the
+        race of DATA, each rated horse once, best chance first, the chances
+        adding up to 100 %, and every element file that is not there or is
+        of another race named as left out."""
+        data = items_of(read_file(self.race, "DATA"))
+        self.assertEqual(data[21:24], ["6/14/26", "SAMPLE/1/ALW", "8"])
+        self.assertEqual(rows[1].split(), ["6/14/26", "SAMPLE/1/ALW", "Distance:", "8",
+                                           "furlongs"])
+        horses = [row for row in rows[4:14] if row.strip()]
+        names = [row[10:28].strip() for row in horses]
         self.assertEqual(sorted(names), sorted(PRESETS + [HORSE]), "\n".join(rows))
-        self.assertEqual(ranked[0][5:7], "1.")
-        self.assertEqual(names[0], best)
-        ratings = [float(row[49:61]) for row in ranked]
-        self.assertEqual(ratings, sorted(ratings))
-        self.assertEqual(ranked[names.index(HORSE)][11:13].strip(), "6")
-        self.assertEqual(ranked[names.index(HORSE)][61:].strip(), "122")
-        data = read_file(self.race, "DATA")
-        self.assertIn('"SAMPLE/1/ALW","8",', data)
+        self.assertEqual(horses[names.index(HORSE)][5:9].strip(), "6")
+        chances = [float(row[39:44]) for row in horses]
+        self.assertEqual(chances, sorted(chances, reverse=True))
+        self.assertAlmostEqual(sum(chances), 100, delta=0.1 * len(chances))
+        for row in horses:
+            rating = data[1 + int(row[5:9]) - 1]
+            self.assertEqual(row[29:38].strip(), rating)
+            self.assertRegex(row[67:72], r"^(EVEN|\d+-\d+) *$")
+        left_out = []
+        for name in ["CHTLATE.DAT", "CHTPACE.DAT", "CHTGRADE.DAT", "CHTPURSE.DAT",
+                     "CHTRIDER.DAT", "CHTPRIOR.DAT", "ODDS"]:
+            if not os.path.exists(os.path.join(self.race, name)):
+                left_out.append(name + " left out: not there")
+            elif name != "CHTLATE.DAT":
+                items = items_of(read_file(self.race, name))
+                if items[10:22] != data[21:23] + data[11:21]:
+                    left_out.append(name + " left out: of another race")
+        shown = [row.rstrip() for row in rows[15:22] if row.strip()]
+        self.assertEqual(len(shown), len(left_out), "\n".join(rows))
+        for line, want in zip(shown, left_out):
+            self.assertTrue(line.startswith(want), line)
+        self.assertTrue(rows[22].startswith("RATING "), rows[22])
+        self.assertTrue(rows[23].startswith("* overlay: "), rows[23])
 
 
 if __name__ == "__main__":

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
-#include "console/line_format.h"
-#include "console/number_text.h"
-#include "console/program_run.h"
 #include "pastperf/pastperf.h"
+#include "pastperf/result_record.h"
+#include "testing/program_run.h"
 
 namespace furlex {
 namespace {
@@ -49,20 +49,17 @@ TEST(DatabaseValues, HugeValuesAreRatedWithinAFloatOrNothingIsWritten) {
     const Ending ending = run.Go(RunPastperf);
     if (!c.rated) {
       EXPECT_EQ(ending.kind, Ending::kError);
-      for (const char* file : {"ELEDATA", "DATA", "CHTLATE.DAT", "DATASAV", "SPEEDATA", "ADATA"}) {
-        EXPECT_FALSE(run.folder.Has(file)) << file;
+      for (const ResultFile& file : kResultFiles) {
+        EXPECT_FALSE(run.folder.Has(file.name)) << file.name;
       }
       continue;
     }
     ASSERT_EQ(ending, Ending::HandOver("DARAVIVA"));
-    StringSource source(run.folder.Get("DATA"));
-    ItemReader reader(source);
-    std::string average;
-    ASSERT_TRUE(reader.Next(&average));
-    const std::optional<float> value = WholeTextToNumber(average);
-    ASSERT_TRUE(value.has_value()) << average;
-    EXPECT_TRUE(std::isfinite(*value));
-    EXPECT_GT(std::fabs(*value), 1e36f);  // the huge values were rated, not dropped
+    const std::optional<ResultRecord> record = ReadRatedData(run.folder);
+    ASSERT_TRUE(record.has_value()) << run.folder.Get("DATA");
+    EXPECT_TRUE(std::isfinite(record->field_average));
+    // The huge values were rated, not dropped.
+    EXPECT_GT(std::fabs(record->field_average), 1e36f);
   }
 }
 

@@ -24,9 +24,12 @@
 #include "console/program.h"
 #include "console/race_files.h"
 #include "console/race_folder.h"
-#include "console/scripted_frontend.h"
 #include "console/service_error.h"
 #include "furlex/program_table.h"
+#include "pastperf/result_record.h"
+#include "testing/faulty_folder.h"
+#include "testing/memory_folder.h"
+#include "testing/scripted_frontend.h"
 
 namespace furlex {
 namespace {
@@ -43,10 +46,9 @@ const std::string kOldRecord = "\"RESULTS OF AN EARLIER RACE\"\r\n";
 Files SeedFiles() {
   const std::string chart_values = "60,55,0,49,100,50,75,80,65,70,";
   const std::string header = "\"5/12/26\",\"AP/3/ALW\"";
-  return {
+  Files files = {
       {"DISPLAY", "\"1\"\r\n"},
       {"NAMES", kNames},
-      {"DATA", kOldRecord},
       {"AVERAGES.TXT", "\"BIG RED\",1.5\r\n\"ZZEND\",1.3\r\n"},
       {"CHTPACE.DAT",
        chart_values + header + ",\"A\",\"B\",\"C\",\"D\",\"E\",\"F\",\"\",\"\",\"\",\"\"\r\n"},
@@ -54,12 +56,28 @@ Files SeedFiles() {
       {"CHTPURSE.DAT", chart_values + header + "\r\n"},
       {"CHTRIDER.DAT", chart_values + header + "\r\n"},
       {"CHTPRIOR.DAT", chart_values + header + "\r\n"},
-      {"CHTLATE.DAT", "-2,-2,1,-2,-1,3,0,0,0,0\r\n"},
-      {"ELEDATA", kOldRecord},
-      {"DATASAV", kOldRecord},
-      {"SPEEDATA", kOldRecord},
-      {"ADATA", "\"SECRETARIAT\"\r\n"},
   };
+  for (const ResultFile& file : kResultFiles) {
+    switch (file.content) {
+      case ResultContent::kRecord:
+        files[file.name] = kOldRecord;
+        break;
+      case ResultContent::kStretchAverages:
+        files[file.name] = "-2,-2,1,-2,-1,3,0,0,0,0\r\n";
+        break;
+      case ResultContent::kBestRatedName:
+        files[file.name] = "\"SECRETARIAT\"\r\n";
+        break;
+    }
+  }
+  return files;
+}
+
+// The result files, in the order the rating writes them.
+std::vector<std::string> ResultFileNames() {
+  std::vector<std::string> names;
+  for (const ResultFile& file : kResultFiles) names.emplace_back(file.name);
+  return names;
 }
 
 // A temporary race folder, removed with its files at the end of the test.
@@ -133,7 +151,7 @@ const std::vector<ProgramCase>& ProgramCases() {
            TypeAll(keys, {"126", "1.5", "3", "8", "120", "0", "2", "3", "1", "1", "N", "Y", "N"});
          },
          {"DISPLAY", "NAMES", "AVERAGES.TXT"},
-         {"ELEDATA", "DATA", "CHTLATE.DAT", "DATASAV", "SPEEDATA", "ADATA"}},
+         ResultFileNames()},
         {"TOOLDESK", [](ScriptedFrontend& keys) { keys.Type("5"); }, {"DISPLAY"}, {}},
         {"PLOTPICK", [](ScriptedFrontend& keys) { keys.Type("7"); }, {"DISPLAY"}, {}},
         {"CHTPACE",
@@ -182,7 +200,7 @@ void ExpectFaultReported(const ProgramCase& program, const std::string& file, co
   TemporaryFolder folder;
   const Files seed = SeedFiles();
   folder.Write(seed);
-  DirectoryFolder directory(folder.path());
+  FaultyFolder directory(folder.path());
   directory.InjectFault(fault.operation, file, fault.short_read_bytes);
 
   const Ending ending = Run(program, directory);

@@ -1,0 +1,149 @@
+#include "backtest/command_line.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "backtest/fit.h"
+#include "backtest/history.h"
+#include "backtest/measure.h"
+#include "backtest/race_inputs.h"
+#include "console/line_format.h"
+#include "console/number_text.h"
+#include "console/service_error.h"
+
+namespace furlex {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: furlex-backtest HISTORY.csv --fit FROM TO\n"
+    "       furlex-backtest HISTORY.csv --measure FROM TO [--factors FILE] [--csv]\n"
+    "Dates are YYYY-MM-DD, both ends included. The history is a race history in\n"
+    "FURLEX's race-history format (docs/race-history.md).\n";
+
+struct Command {
+  std::string history;
+  bool fit = false;
+  std::string from;
+  std::string to;
+  std::string factors;  // empty: the built-in defaults
+  bool csv = false;
+};
+
+// The command of `args`, or an error text.
+bool ParseCommand(const std::vector<std::string>& args, Command* command, std::string* error) {
+  if (args.size() < 4) {
+    *error = "too few arguments";
+    return false;
+  }
+  command->history = args[0];
+  if (args[1] != "--fit" && args[1] != "--measure") {
+    *error = "the second argument is --fit or --measure, not " + args[1];
+    return false;
+  }
+  command->fit = args[1] == "--fit";
+  command->from = args[2];
+  command->to = args[3];
+  for (const std::string* date : {&command->from, &command->to}) {
+    if (!IsHistoryDate(*date)) {
+      *error = "\"" + *date + "\" is not a date YYYY-MM-DD";
+      return false;
+    }
+  }
+  if (command->from > command->to) {
+    *error = "FROM " + command->from + " is after TO " + command->to;
+    return false;
+  }
+  for (std::size_t i = 4; i < args.size(); ++i) {
+    if (!command->fit && args[i] == "--csv") {
+      command->csv = true;
+    } else if (!command->fit && args[i] == "--factors" && i + 1 < args.size()) {
+      command->factors = args[++i];
+    } else {
+      *error = "unexpected argument " + args[i];
+      return false;
+    }
+  }
+  return true;
+}
+
+std::vector<Race> LoadHistory(const Command& command) {
+  std::ifstream in(command.history, std::ios::binary);
+  if (!in) throw ServiceError("cannot open " + command.history);
+  return ReadHistory(in, command.history, command.to);
+}
+
+FactorValues LoadFactors(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ServiceError("cannot open FACTORS file " + path);
+  StringSource source(std::string(std::istreambuf_iterator<char>(in), {}));
+  ItemReader reader(source);
+  std::vector<std::string> items;
+  std::string item;
+  while (reader.Next(&item) && items.size() <= kFactorsItems) items.push_back(item);
+  return DecodeFactors(items);
+}
+
+int Fit(const Command& command, std::ostream& out, std::ostream& err) {
+  const std::vector<Race> races = LoadHistory(command);
+  std::vector<FitRace> fit_races;
+  for (const PreparedRace& race : PrepareRaces(races, command.from, command.to)) {
+    fit_races.push_back(FitRaceOf(race));
+  }
+  const FitResult result = FitWeights(fit_races);
+  err << "fitted on " << result.races << " races from " << command.from << " to " << command.to
+      << ": log-likelihood " << result.log_likelihood
+      << " (all weights 0: " << LogLikelihood(fit_races, Weights{}) << "), " << result.iterations
+      << " Newton steps" << (result.converged ? "" : ", NOT converged") << "\n";
+  out << EncodeFactors(FittedValues(result.weights));
+  return result.converged ? 0 : 1;
+}
+
+int MeasureRange(const Command& command, std::ostream& out) {
+  const FactorValues values =
+      command.factors.empty() ? DefaultFactorValues() : LoadFactors(command.factors);
+  const std::vector<Race> races = LoadHistory(command);
+  const std::vector<MethodRow> rows =
+      Measure(PrepareRaces(races, command.from, command.to), values, DefaultFactorValues());
+  if (command.csv) {
+    out << FormatCsv(rows);
+    return 0;
+  }
+  out << "races from " << command.from << " to " << command.to
+      << "; forecast: " << (command.factors.empty() ? "the built-in defaults" : command.factors)
+      << "\n";
+  out << FormatTable(rows);
+  return 0;
+}
+
+}  // namespace
+
+FactorValues FittedValues(const std::array<double, kFactorCount>& weights) {
+  FactorValues values = DefaultFactorValues();
+  for (int f = 0; f < kFactorCount; ++f) {
+    values.weights[f] = static_cast<float>(std::round(weights[f] * 1000) / 1000);
+  }
+  return values;
+}
+
+int RunBacktest(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    out << kUsage;
+    return 0;
+  }
+  Command command;
+  std::string error;
+  if (!ParseCommand(args, &command, &error)) {
+    err << "furlex-backtest: " << error << "\n" << kUsage;
+    return 2;
+  }
+  try {
+    return command.fit ? Fit(command, out, err) : MeasureRange(command, out);
+  } catch (const ServiceError& failure) {
+    err << "furlex-backtest: " << failure.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace furlex

@@ -1,0 +1,124 @@
+#include "dbpost/dbpost.h"
+
+#include <memory>
+
+#include "console/number_text.h"
+#include "dbpost/horse_database.h"
+#include "pastperf/rating.h"
+
+namespace furlex {
+namespace {
+
+constexpr int kListRow = 7;
+
+// The whole content of `name`.
+std::string ReadWhole(RaceFolder& folder, const std::string& name) {
+  const std::unique_ptr<ByteSource> source = folder.OpenInput(name);
+  std::string content;
+  char buffer[4096];
+  while (const std::size_t n = source->Read(buffer, sizeof buffer)) content.append(buffer, n);
+  return content;
+}
+
+// `text` cut or padded with blanks to `width` characters.
+std::string Fit(const std::string& text, std::size_t width) {
+  std::string fitted = text.substr(0, width);
+  fitted.resize(width, ' ');
+  return fitted;
+}
+
+void PrintCentred(Console& console, int row, const std::string& text) {
+  console.PrintAt(row, (Screen::kColumns - static_cast<int>(text.size())) / 2 + 1, text);
+}
+
+// A posted horse as the screen lists it.
+struct Posted {
+  Posting posting;
+  std::optional<float> old_value;
+};
+
+// Posts `postings` to AVERAGES.TXT, held from its read to its
+// replacement; what each replaced.
+std::vector<Posted> PostToDatabase(RaceFolder& folder, const std::vector<Posting>& postings) {
+  const std::unique_ptr<RaceFolder::Hold> hold = folder.HoldForChange(kDatabaseFile);
+  const std::string before = ReadWhole(folder, kDatabaseFile);
+  std::vector<DatabaseRecord> records = DecodeDatabase(before);
+  std::vector<Posted> posted;
+  for (const Posting& posting : postings) {
+    std::optional<float> old_value;
+    if (posting.postable) old_value = PostValue(records, posting.name, posting.value);
+    posted.push_back({posting, old_value});
+  }
+  folder.Replace(kDatabaseBackup, before);
+  folder.Replace(kDatabaseFile, EncodeDatabase(records));
+  return posted;
+}
+
+void ShowPosted(Console& console, const ResultRecord& record, const std::vector<Posted>& posted) {
+  console.PrintAt(4, 6, Fit(record.header.date, 12) + record.header.track_race_class.substr(0, 60));
+  console.PrintAt(6, 6, "Slot  Horse                           Old value   New value");
+  int row = kListRow;
+  for (const Posted& horse : posted) {
+    const Posting& posting = horse.posting;
+    std::string line = Fit(std::to_string(posting.slot), 6) + Fit(posting.name, 30) + "  ";
+    if (!posting.postable) {
+      line += "not posted";
+    } else {
+      line += Fit(horse.old_value ? NumberToText(*horse.old_value) : "new", 12) +
+              NumberToText(posting.value);
+    }
+    console.PrintAt(row++, 6, line);
+  }
+  console.PrintAt(row + 1, 6,
+                  "Posted to AVERAGES.TXT; the file as it was is kept as AVERAGES.BAK.");
+}
+
+Ending QuitAfterKey(Console& console) {
+  PrintCentred(console, 23, "HIT ANY KEY TO QUIT");
+  console.WaitForKey();
+  console.ClearScreen();
+  return Ending::Quit();
+}
+
+}  // namespace
+
+std::vector<Posting> PostingsOf(const ResultRecord& record) {
+  std::vector<Posting> postings;
+  for (int slot = kPresetSlots + 1; slot <= kSlots; ++slot) {
+    const int i = slot - 1;
+    if (record.rating[i] == 0 || record.number[i] == 0) continue;
+    // The rating's tie-break and weight term taken off, the last added first.
+    const float value =
+        (record.rating[i] - TieBreakOf(slot)) - WeightTermOf(record.weight_today[i]);
+    const bool postable =
+        IsPostableValue(value) && !record.name[i].empty() && record.name[i] != kEndRecordName;
+    postings.push_back({slot, record.name[i], value, postable});
+  }
+  return postings;
+}
+
+Ending RunDbpost(Services& services) {
+  Console& console = services.console;
+  StartUp(services);
+  PrintCentred(console, 2, "ADD DATA TO DATABASE");
+  const std::optional<ResultRecord> record = ReadRatedData(services.folder);
+  if (!record) {
+    console.PrintAt(6, 6, "Nothing is posted: the race in DATA has not been rated.");
+    console.PrintAt(7, 6, "PASTPERF rates it (utility menu, choice 3).");
+    return QuitAfterKey(console);
+  }
+  const std::vector<Posting> postings = PostingsOf(*record);
+  if (postings.empty()) {
+    console.PrintAt(6, 6, "Nothing is posted: no horse of your own (slots 6 to 10) is rated");
+    console.PrintAt(7, 6, "in DATA.");
+    return QuitAfterKey(console);
+  }
+  ShowPosted(console, *record, PostToDatabase(services.folder, postings));
+  return QuitAfterKey(console);
+}
+
+ProgramTable DbpostTable() {
+  return {{"DBPOST", RunDbpost}};
+}
+
+}  // namespace furlex

@@ -1,0 +1,72 @@
+#include "dbpost/horse_database.h"
+
+#include <cmath>
+
+#include "console/line_format.h"
+#include "console/number_text.h"
+#include "console/service_error.h"
+
+namespace furlex {
+namespace {
+
+// The largest value PASTPERF takes: ratings built on values below it
+// still add up within a float.
+constexpr float kLargestValue = 1e38f;
+
+[[noreturn]] void Broken(const std::string& what) {
+  throw ServiceError(std::string("cannot read ") + kDatabaseFile + ": " + what);
+}
+
+// The next item of `reader`, the `item`th of the file.
+std::string NextItem(ItemReader& reader, int item) {
+  std::string text;
+  if (!reader.Next(&text)) Broken(std::string("it ends before its ") + kEndRecordName + " record");
+  if (reader.cut()) Broken("item " + std::to_string(item) + " is too long");
+  return text;
+}
+
+}  // namespace
+
+bool IsPostableValue(float value) {
+  return std::isfinite(value) && std::fabs(value) < kLargestValue;
+}
+
+std::vector<DatabaseRecord> DecodeDatabase(std::string_view text) {
+  StringSource source{std::string(text)};
+  ItemReader reader(source);
+  std::vector<DatabaseRecord> records;
+  for (int item = 1;; item += 2) {
+    DatabaseRecord record;
+    record.name = NextItem(reader, item);
+    const std::optional<float> value = WholeTextToNumber(NextItem(reader, item + 1));
+    if (!value) Broken("item " + std::to_string(item + 1) + " is not a number");
+    if (!IsPostableValue(*value)) Broken("item " + std::to_string(item + 1) + " is out of range");
+    record.value = *value;
+    records.push_back(std::move(record));
+    if (records.back().name == kEndRecordName) return records;
+  }
+}
+
+std::string EncodeDatabase(const std::vector<DatabaseRecord>& records) {
+  std::string text;
+  for (const DatabaseRecord& record : records) {
+    text += EncodeLine({record.name, record.value});
+  }
+  return text;
+}
+
+std::optional<float> PostValue(std::vector<DatabaseRecord>& records, const std::string& name,
+                               float value) {
+  for (DatabaseRecord& record : records) {
+    if (record.name == kEndRecordName) break;
+    if (record.name == name) {
+      const float old_value = record.value;
+      record.value = value;
+      return old_value;
+    }
+  }
+  records.insert(records.end() - 1, DatabaseRecord{name, value});
+  return std::nullopt;
+}
+
+}  // namespace furlex

@@ -1,0 +1,102 @@
+#include "forecast/model.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace furlex {
+
+Runner RunnerFromFiles(const FileValues& files) {
+  Runner runner;
+  const bool rated = files.rating != 0;
+  const auto set = [&runner](Factor factor, float value, bool known) {
+    runner.values[static_cast<int>(factor)] = known ? value : 0.0f;
+    runner.known[static_cast<int>(factor)] = known;
+  };
+  set(Factor::kRating, files.rating, rated);
+  set(Factor::kStretch, files.stretch_average, rated);
+  set(Factor::kSpeed, files.speed_figure, files.speed_figure != 0);
+  set(Factor::kClass, files.class_rating, files.class_rating != 0);
+  set(Factor::kMoney, files.times_in_money, true);
+  set(Factor::kJockey, files.jockey_figure, files.jockey_figure != 0);
+  set(Factor::kLastFinish, files.last_finish, files.last_finish != 0);
+  runner.odds = files.odds;
+  return runner;
+}
+
+std::vector<ScaledFactors> ScaleField(const std::vector<Runner>& field) {
+  std::vector<ScaledFactors> scaled(field.size(), ScaledFactors{});
+  for (int f = 0; f < kFactorCount; ++f) {
+    // Mean and spread in double: no float value of a file overflows them.
+    int known = 0;
+    double sum = 0;
+    for (const Runner& runner : field) {
+      if (!runner.known[f]) continue;
+      sum += runner.values[f];
+      ++known;
+    }
+    if (known < 2) continue;
+    const double mean = sum / known;
+    double squares = 0;
+    for (const Runner& runner : field) {
+      if (!runner.known[f]) continue;
+      const double d = runner.values[f] - mean;
+      squares += d * d;
+    }
+    const double spread = std::sqrt(squares / known);
+    // All equal, or equal but for the rounding of a float: no one is ahead.
+    if (!(spread > 1e-6 * std::max(1.0, std::fabs(mean)))) continue;
+    const double turn = kFactorInfo[f].lower_is_better ? -1.0 : 1.0;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+      if (field[i].known[f]) {
+        scaled[i][f] = static_cast<float>(turn * (field[i].values[f] - mean) / spread);
+      }
+    }
+  }
+  return scaled;
+}
+
+float ScoreOf(const ScaledFactors& scaled, const FactorValues& values) {
+  float score = 0;
+  for (int f = 0; f < kFactorCount; ++f) score = score + values.weights[f] * scaled[f];
+  return score;
+}
+
+std::vector<float> ChancesOf(const std::vector<float>& scores) {
+  std::vector<float> chances(scores.size());
+  if (scores.empty()) return chances;
+  const float top = *std::max_element(scores.begin(), scores.end());
+  float sum = 0;
+  for (std::size_t i = 0; i < scores.size(); ++i) {
+    chances[i] = std::exp(scores[i] - top);
+    sum = sum + chances[i];
+  }
+  for (float& chance : chances) chance = chance / sum;
+  return chances;
+}
+
+float FairOdds(float chance) {
+  return (1.0f - chance) / chance;
+}
+
+bool IsOverlay(float chance, float odds, float margin_percent) {
+  if (!(odds > 0)) return false;
+  return chance * (odds + 1.0f) - 1.0f >= margin_percent / 100.0f;
+}
+
+std::vector<RunnerForecast> ForecastField(const std::vector<Runner>& field,
+                                          const FactorValues& values) {
+  const std::vector<ScaledFactors> scaled = ScaleField(field);
+  std::vector<float> scores(field.size());
+  for (std::size_t i = 0; i < field.size(); ++i) scores[i] = ScoreOf(scaled[i], values);
+  const std::vector<float> chances = ChancesOf(scores);
+  std::vector<RunnerForecast> forecast(field.size());
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    forecast[i].score = scores[i];
+    forecast[i].chance = chances[i];
+    forecast[i].fair_odds = FairOdds(chances[i]);
+    forecast[i].overlay = IsOverlay(chances[i], field[i].odds, values.margin_percent);
+  }
+  return forecast;
+}
+
+}  // namespace furlex

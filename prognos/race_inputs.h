@@ -1,0 +1,45 @@
+// RaceInputs: what the forecast of one race is made from, gathered from the
+// race folder: the rated horses of DATA (PASTPERF's result record), the
+// stretch averages of CHTLATE.DAT, the speed figure, class rating, times in
+// the money, jockey figure and last finish of the five element charts, and
+// the odds on offer in ODDS.
+//
+// A chart file or ODDS that cannot be used is left out, with the reason:
+// it is not there, cannot be read, or is of another race (its date,
+// track/race/class or names are not DATA's). Its factor is then unknown for
+// every horse (for ODDS: no odds on offer). CHTLATE.DAT holds no race
+// header; PASTPERF writes it with DATA, so it is taken as DATA's race.
+#ifndef FURLEX_PROGNOS_RACE_INPUTS_H_
+#define FURLEX_PROGNOS_RACE_INPUTS_H_
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/race_folder.h"
+#include "forecast/model.h"
+#include "pastperf/result_record.h"
+
+namespace furlex {
+
+struct LeftOutFile {
+  std::string file;  // "CHTPACE.DAT"
+  std::string why;   // "not there", "of another race (its names differ)", ...
+};
+
+struct RaceInputs {
+  ResultRecord race;
+  std::vector<int> slots;     // the horses of the forecast, slot order: rated slots, 1 to 10
+  std::vector<Runner> field;  // the same horses, as the model takes them
+  std::vector<LeftOutFile> left_out;  // in the order the files are read
+};
+
+// The inputs of the race in DATA, or nothing while DATA is not rated yet
+// (it still holds the twelve texts of NAMES). A missing or broken DATA, or
+// a rating in it that is not a finite number, is a ServiceError naming
+// DATA; the other files never end the program.
+std::optional<RaceInputs> ReadRaceInputs(RaceFolder& folder);
+
+}  // namespace furlex
+
+#endif  // FURLEX_PROGNOS_RACE_INPUTS_H_
