@@ -29,7 +29,7 @@ TEST(ItemReader, SplitsItemsAsTheLineFormatSays) {
   static const struct {
     const char* data;
     Texts items;
-  } cases[] = {
+  } kCases[] = {
       {"", {}},
       {"\r\n", {}},
       {"\"A\",\"B\"\r\n", {"A", "B"}},
@@ -44,7 +44,7 @@ TEST(ItemReader, SplitsItemsAsTheLineFormatSays) {
       {"\"A\"\r\n\r\n\"B\"\r\n", {"A", "B"}},  // empty lines make no items
       {"\"A\r\nB\"", {"A\r\nB"}},              // a line end inside quotes is text
   };
-  for (const auto& c : cases) EXPECT_EQ(ReadAll(c.data), c.items) << c.data;
+  for (const auto& c : kCases) EXPECT_EQ(ReadAll(c.data), c.items) << c.data;
 }
 
 TEST(ItemReader, ReadsBackWhatEncodeLineWrote) {
@@ -109,7 +109,7 @@ TEST(ItemReader, ReadsLongAndShortItemsTheSameInPiecesOfAnySize) {
   static const struct {
     const char* data;
     Texts items;
-  } cases[] = {
+  } kCases[] = {
       {"\"SILVER HARBOR 0999990\",1.433\r\n\"ZZEND\",1.3\r\n",
        {"SILVER HARBOR 0999990", "1.433", "ZZEND", "1.3"}},
       {"\"ABCDEFGHIJKLMNOPQRSTUVWXYZ\"\"QUOTED\"\" AT 27\",X",
@@ -123,7 +123,7 @@ TEST(ItemReader, ReadsLongAndShortItemsTheSameInPiecesOfAnySize) {
       {"\"A LONG UNCLOSED NAME, TO THE END", {"A LONG UNCLOSED NAME, TO THE END"}},
       {"   LEADING BLANKS DROPPED  ,\n\n  \"QUOTED\"\r\n", {"LEADING BLANKS DROPPED  ", "QUOTED"}},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     EXPECT_EQ(ReadAll(c.data), c.items) << c.data;
     for (std::size_t piece : {1, 2, 3, 5, 7, 8, 9, 16, 1000}) {
       PieceSource source(c.data, piece);
@@ -141,9 +141,9 @@ TEST(ItemReader, CutsAnItemLongerThanTheLimitAndSaysSo) {
   static const struct {
     std::size_t length;
     bool quoted, cut;
-  } cases[] = {{limit, false, false},   {limit, true, false},     {limit + 1, false, true},
-               {limit + 1, true, true}, {5 * limit, false, true}, {5 * limit, true, true}};
-  for (const auto& c : cases) {
+  } kCases[] = {{limit, false, false},   {limit, true, false},     {limit + 1, false, true},
+                {limit + 1, true, true}, {5 * limit, false, true}, {5 * limit, true, true}};
+  for (const auto& c : kCases) {
     const std::string item(c.length, 'A');
     StringSource source((c.quoted ? "\"" + item + "\"" : item) + ",\"NEXT\"\r\n");
     ItemReader reader(source);

@@ -43,7 +43,7 @@ TEST(HorseAveragesSearch, StopsAtTheFirstRecordOfTheNameOrAtTheEndRecord) {
     const char* name;
     bool found;
     float value;
-  } cases[] = {
+  } kCases[] = {
       {"\"BIG RED\",1.25\r\n\"OTHER\",1.5\r\n\"ZZEND\",1.3\r\n", "BIG RED", true, 1.25f},
       {"\"BIG RED\",1.25\r\n\"OTHER\",1.5\r\n\"ZZEND\",1.3\r\n", "OTHER", true, 1.5f},
       {"\"BIG RED\",1.25\r\n\"OTHER\",1.5\r\n\"ZZEND\",1.3\r\n", "NOBODY", false, 1.3f},
@@ -65,7 +65,7 @@ TEST(HorseAveragesSearch, StopsAtTheFirstRecordOfTheNameOrAtTheEndRecord) {
       {"\"A\",2.5e-1,\"ZZEND\",0\r\n", "A", true, 0.25f},
       {"\"A\",9999999999999999999999999999999999999,\"ZZEND\",0", "A", true, 1e37f},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     Lookup lookup(c.file);
     EXPECT_EQ(lookup.Search(c.name), std::make_pair(c.found, c.value)) << c.file << " " << c.name;
   }
@@ -94,7 +94,7 @@ TEST(HorseAveragesSearch, AFaultyFileEndsTheProgramNamingTheFile) {
   static const struct {
     const char* file;  // nullptr: no file
     const char* report;
-  } cases[] = {
+  } kCases[] = {
       {nullptr, "cannot open AVERAGES.TXT: no such file"},
       {"", "cannot read AVERAGES.TXT: it ends before its ZZEND record"},
       {"\"A\",1,\"B\",2\r\n", "cannot read AVERAGES.TXT: it ends before its ZZEND record"},
@@ -118,7 +118,7 @@ TEST(HorseAveragesSearch, AFaultyFileEndsTheProgramNamingTheFile) {
        "cannot read AVERAGES.TXT: item 2 is out of range"},
       {"\"A\",1,\"ZZEND\",END\r\n", "cannot read AVERAGES.TXT: item 4 is not a number"},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     MemoryFolder folder;
     if (c.file != nullptr) folder.Put("AVERAGES.TXT", c.file);
     HorseAverages averages(folder);
@@ -171,12 +171,12 @@ TEST(HorseAveragesLookUp, AHorseNotFoundIsAskedAboutOnRowEight) {
   static const struct {
     const char* answer;
     EarlierRaces earlier;
-  } cases[] = {
+  } kCases[] = {
       {"Y", EarlierRaces::kToBeEntered}, {"N", EarlierRaces::kDeclined},
       {"", EarlierRaces::kDeclined},     {"y", EarlierRaces::kDeclined},
       {"YES", EarlierRaces::kDeclined},  {"n", EarlierRaces::kDeclined},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : kCases) {
     Lookup lookup("\"BIG RED\",1.25,\"ZZEND\",1.3\r\n");
     ScriptedFrontend keys;
     keys.Type(c.answer);
