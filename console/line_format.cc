@@ -105,84 +105,101 @@ const char* UnquotedRunEnd(const char* p, const char* end) {
 
 }  // namespace
 
-bool ItemReader::Next(std::string* text) {
-  cut_ = false;
+int ItemReader::SkipToItem() {
   int c = Peek();
   while (c == ' ' || c == '\r' || c == '\n') {
     Advance();
     c = Peek();
   }
+  return c;
+}
+
+bool ItemReader::TakeBufferedQuoted(std::string* text) {
+  const char* const data = buffer_.get();
+  const char* const end = data + size_;
+  const char* const begin = data + position_;
+  const char* const quote = FindByte(begin, end, '"');
+  if (quote == nullptr) return false;
+  const std::size_t separator = SeparatorLength(quote + 1, end);
+  if (separator == 0) return false;
+  text->assign(begin, quote - begin);
+  position_ = quote + 1 + separator - data;
+  return true;
+}
+
+void ItemReader::ReadQuoted(std::string* text) {
+  text->clear();
+  // Copy the run up to the next quote in one step; an unclosed quote runs
+  // to the end of the data.
+  while (text->size() <= kMaxItemLength && Peek() != -1) {
+    const char* const begin = buffer_.get() + position_;
+    const std::size_t left = size_ - position_;
+    const char* const quote = static_cast<const char*>(std::memchr(begin, '"', left));
+    if (quote == nullptr) {
+      text->append(begin, left);
+      position_ = size_;
+      continue;
+    }
+    text->append(begin, quote - begin);
+    position_ += quote - begin + 1;  // past the closing quote
+    if (Peek() != '"') return;
+    text->push_back('"');  // a doubled quote stands for one
+    Advance();
+  }
+}
+
+bool ItemReader::TakeBufferedUnquoted(std::string* text) {
+  const char* const data = buffer_.get();
+  const char* const end = data + size_;
+  const char* const begin = data + position_;
+  const char* const run_end = UnquotedRunEnd(begin, end);
+  const std::size_t separator = SeparatorLength(run_end, end);
+  if (separator == 0) return false;
+  text->assign(begin, run_end - begin);
+  position_ = run_end + separator - data;
+  return true;
+}
+
+void ItemReader::ReadUnquoted(std::string* text) {
+  text->clear();
+  // Copy the run up to the next separator in one step per buffer.
+  while (text->size() <= kMaxItemLength && Peek() != -1) {
+    const char* const begin = buffer_.get() + position_;
+    const char* const end = buffer_.get() + size_;
+    const char* const run_end = UnquotedRunEnd(begin, end);
+    text->append(begin, run_end - begin);
+    position_ += run_end - begin;
+    if (run_end != end) return;
+  }
+}
+
+void ItemReader::EndItem(std::string* text) {
+  if (text->size() > kMaxItemLength) {
+    text->resize(kMaxItemLength);
+    cut_ = true;
+    return;
+  }
+  SkipToSeparator();
+}
+
+bool ItemReader::Next(std::string* text) {
+  cut_ = false;
+  const int c = SkipToItem();
   if (c == -1) {
     text->clear();
     return false;
   }
-  const char* const data = buffer_.get();
-  const char* const end = data + size_;
+  // Most items lie in the buffer whole, their separator right after them:
+  // those are taken in one step.
   if (c == '"') {
     Advance();
-    // Most items lie in the buffer whole, their separator right after the
-    // closing quote: take those in one step.
-    const char* begin = data + position_;
-    if (const char* quote = FindByte(begin, end, '"')) {
-      if (const std::size_t separator = SeparatorLength(quote + 1, end)) {
-        text->clear();
-        text->append(begin, quote - begin);
-        position_ = quote + 1 + separator - data;
-        return true;
-      }
-    }
-    text->clear();
-    for (;;) {
-      // Copy the run up to the next quote in one step.
-      if (Peek() == -1) return true;  // an unclosed quote runs to the end
-      begin = buffer_.get() + position_;
-      const char* quote = static_cast<const char*>(std::memchr(begin, '"', size_ - position_));
-      if (quote == nullptr) {
-        text->append(begin, size_ - position_);
-        position_ = size_;
-        if (text->size() > kMaxItemLength) break;
-        continue;
-      }
-      text->append(begin, quote - begin);
-      position_ += quote - begin + 1;  // past the closing quote
-      if (Peek() == '"') {             // a doubled quote stands for one
-        text->push_back('"');
-        Advance();
-        continue;
-      }
-      break;
-    }
-    if (text->size() > kMaxItemLength) {
-      text->resize(kMaxItemLength);
-      cut_ = true;
-      return true;
-    }
-    SkipToSeparator();
-    return true;
+    if (TakeBufferedQuoted(text)) return true;
+    ReadQuoted(text);
+  } else {
+    if (TakeBufferedUnquoted(text)) return true;
+    ReadUnquoted(text);
   }
-  const char* begin = data + position_;
-  const char* run_end = UnquotedRunEnd(begin, end);
-  if (const std::size_t separator = SeparatorLength(run_end, end)) {
-    text->clear();
-    text->append(begin, run_end - begin);
-    position_ = run_end + separator - data;
-    return true;
-  }
-  text->clear();
-  // Copy the run up to the next separator in one step per buffer.
-  while (Peek() != -1) {
-    begin = buffer_.get() + position_;
-    run_end = UnquotedRunEnd(begin, buffer_.get() + size_);
-    text->append(begin, run_end - begin);
-    position_ += run_end - begin;
-    if (run_end != buffer_.get() + size_ || text->size() > kMaxItemLength) break;
-  }
-  if (text->size() > kMaxItemLength) {
-    text->resize(kMaxItemLength);
-    cut_ = true;
-    return true;
-  }
-  SkipToSeparator();
+  EndItem(text);
   return true;
 }
 

@@ -65,6 +65,14 @@ class ItemReader {
   // it is then not read.
   bool cut() const { return cut_; }
 
+  // The bytes in the buffer not yet taken, for a reader of one file that
+  // passes over common items faster than Next can; valid until the next
+  // call of Next. Skip(n) takes the first n of them, which must end where
+  // Next may go on: after an item's separator, or among the blanks and
+  // line ends before the next item.
+  std::string_view Buffered() const { return {buffer_.get() + position_, size_ - position_}; }
+  void Skip(std::size_t n) { position_ += n; }
+
  private:
   // The next byte, or -1 at the end; inline, as it runs for most bytes.
   int Peek() {
@@ -73,6 +81,20 @@ class ItemReader {
   }
   bool Refill();  // the source's next bytes into the buffer; false at its end
   void Advance() { ++position_; }
+
+  // The steps of Next. SkipToItem passes the blanks and line ends before
+  // an item and gives the byte after them (-1 at the end). An item lying
+  // in the buffer whole, its separator with it, is taken in one step by
+  // TakeBufferedQuoted (from after its opening quote) or
+  // TakeBufferedUnquoted; any other is read by ReadQuoted or ReadUnquoted
+  // up to its end or just past kMaxItemLength, and EndItem then cuts it or
+  // passes its separator.
+  int SkipToItem();
+  bool TakeBufferedQuoted(std::string* text);
+  bool TakeBufferedUnquoted(std::string* text);
+  void ReadQuoted(std::string* text);
+  void ReadUnquoted(std::string* text);
+  void EndItem(std::string* text);
   void SkipToSeparator();
 
   ByteSource& source_;

@@ -159,5 +159,53 @@ TEST(ItemReader, CutsAnItemLongerThanTheLimitAndSaysSo) {
   }
 }
 
+// A source that counts the bytes it has handed out.
+class CountingSource : public ByteSource {
+ public:
+  explicit CountingSource(std::string text) : text_(std::move(text)) {}
+  std::size_t Read(char* buffer, std::size_t capacity) override {
+    const std::size_t n = std::min(capacity, text_.size() - handed_out_);
+    text_.copy(buffer, n, handed_out_);
+    handed_out_ += n;
+    return n;
+  }
+  std::size_t HandedOut() const { return handed_out_; }
+
+ private:
+  std::string text_;
+  std::size_t handed_out_ = 0;
+};
+
+TEST(ItemReader, ReadsAnItemOfDoubledQuotesNoFurtherThanTheLimit) {
+  const std::size_t limit = ItemReader::kMaxItemLength;
+  // The item's text (doubled quotes undoubled), and how it is written.
+  const auto doubled = [](const std::string& text) {
+    std::string written;
+    for (char c : text) written += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return written;
+  };
+  const std::string quotes(5 * limit, '"');
+  const std::string mixed = [limit] {
+    std::string text;
+    while (text.size() < 5 * limit) text += "A\"";
+    return text;
+  }();
+  const std::string just_over = std::string(limit, 'A') + '"';
+  static const char* const kEndings[] = {"\",\"NEXT\"\r\n", ""};  // closed; unclosed to the end
+  for (const std::string* text : {&quotes, &mixed, &just_over}) {
+    for (const char* ending : kEndings) {
+      const std::string data = "\"" + doubled(*text) + ending;
+      CountingSource source(data);
+      ItemReader reader(source);
+      std::string item;
+      ASSERT_TRUE(reader.Next(&item));
+      EXPECT_TRUE(reader.cut()) << text->size() << " " << ending;
+      EXPECT_TRUE(item == text->substr(0, limit)) << "the text's first " << limit << " bytes";
+      // Constant memory: the reader stops about the limit into the item.
+      EXPECT_LE(source.HandedOut(), 3 * limit) << text->size() << " " << ending;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace furlex

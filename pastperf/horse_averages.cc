@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -18,6 +19,10 @@ namespace {
   throw ServiceError(std::string("cannot read ") + HorseAverages::kFileName +
                      ": it ends before its " + HorseAverages::kEndName + " record");
 }
+
+// The most characters a value of the common form (IsShortPlainDecimal)
+// may have.
+constexpr std::ptrdiff_t kLongestShortPlainDecimal = 37;
 
 // What a character of a value counts in IsShortPlainDecimal: a digit 1, a
 // point kPoint, anything else kOther; fields wide enough for 38 characters.
@@ -36,7 +41,7 @@ constexpr std::array<std::uint16_t, 256> kCharacterCounts = [] {
 // 37 characters, so below 1e37).
 // One table sum per character: this runs for every record read.
 bool IsShortPlainDecimal(std::string_view text) {
-  if (text.empty() || text.size() > 37) return false;
+  if (text.empty() || std::ssize(text) > kLongestShortPlainDecimal) return false;
   if (text[0] == '-' || text[0] == '+') text.remove_prefix(1);
   unsigned counts = 0;
   for (const char c : text) counts += kCharacterCounts[static_cast<unsigned char>(c)];
@@ -66,17 +71,91 @@ ValueCheck CheckValue(std::string_view text) {
                      std::to_string(item) + " is too long");
 }
 
+bool IsSeparator(char c) {
+  return c == ',' || c == '\r' || c == '\n';
+}
+
+// Past the blanks and line ends from `p`, as the item reader skips them
+// before an item.
+const char* SkipBlanksAndLineEnds(const char* p, const char* end) {
+  while (p != end && (*p == ' ' || *p == '\r' || *p == '\n')) ++p;
+  return p;
+}
+
+// The end of the unquoted value from `p`, when it has the form
+// IsShortPlainDecimal takes and its separator lies before `end`; nullptr
+// otherwise. The same test in one pass, for the records passed unread.
+const char* PlainValueEnd(const char* p, const char* end) {
+  const char* const value = p;
+  if (p != end && (*p == '-' || *p == '+')) ++p;
+  unsigned counts = 0;
+  for (; p != end && kCharacterCounts[static_cast<unsigned char>(*p)] < kOther; ++p) {
+    counts += kCharacterCounts[static_cast<unsigned char>(*p)];
+  }
+  if (p == end || !IsSeparator(*p) || p - value > kLongestShortPlainDecimal) return nullptr;
+  return counts / kPoint <= 1 && counts % kPoint > 0 ? p : nullptr;
+}
+
+// Whether a name read between quotes is `name`; the first letter is
+// compared inline, as most names of the same length differ there.
+bool IsName(std::string_view read, std::string_view name) {
+  return read.size() == name.size() && (name.empty() || read[0] == name[0]) && read == name;
+}
+
+// The records at the start of `bytes` (which starts where a record may)
+// that reading them item by item would pass by: each a name in quotes with
+// no quote inside, neither `name` nor the end record, then a value of the
+// plain decimal form, each followed by its separator within `bytes`. Such
+// records are nearly all of a large file; they are passed here in one
+// tight loop, and the reading item by item takes over at the first record
+// of another kind, where anything may have to be reported.
+struct PassedRecords {
+  std::size_t bytes = 0;  // up to the separator of the last value passed
+  int count = 0;
+  std::string_view last_name;  // that of the last record passed
+};
+
+PassedRecords PassPlainRecords(std::string_view bytes, std::string_view name) {
+  PassedRecords passed;
+  const char* const begin = bytes.data();
+  const char* const end = begin + bytes.size();
+  for (const char* p = SkipBlanksAndLineEnds(begin, end); p != end && *p == '"';
+       p = SkipBlanksAndLineEnds(p, end)) {
+    const char* const name_begin = p + 1;
+    const char* const name_end =
+        static_cast<const char*>(std::memchr(name_begin, '"', end - name_begin));
+    if (name_end == nullptr || name_end + 1 == end || !IsSeparator(name_end[1])) break;
+    const std::string_view record_name(name_begin, name_end - name_begin);
+    if (record_name.size() > ItemReader::kMaxItemLength) break;  // to be reported
+    if (IsName(record_name, name) || IsName(record_name, HorseAverages::kEndName)) break;
+    const char* const value_end = PlainValueEnd(SkipBlanksAndLineEnds(name_end + 2, end), end);
+    if (value_end == nullptr) break;
+    p = value_end + 1;  // past its separator
+    passed.bytes = p - begin;
+    ++passed.count;
+    passed.last_name = record_name;
+  }
+  return passed;
+}
+
 }  // namespace
 
 bool HorseAverages::Search(const std::string& name, float* value) {
   const std::unique_ptr<ByteSource> source = folder_.OpenInput(kFileName);
-  if (rememberedName_ == name) return true;  // found again without a read
+  if (remembered_name_ == name) return true;  // found again without a read
   ItemReader reader(*source);
   std::string value_text;
   for (int records = 1;; ++records) {
+    // The records the loop below would pass by, in one step.
+    const PassedRecords passed = PassPlainRecords(reader.Buffered(), name);
+    if (passed.count > 0) {
+      reader.Skip(passed.bytes);
+      records += passed.count;
+      remembered_name_.assign(passed.last_name);
+    }
     // A failed read ends the program, so the name goes straight where it
     // is remembered.
-    if (!reader.Next(&rememberedName_)) EndsTooSoon();
+    if (!reader.Next(&remembered_name_)) EndsTooSoon();
     if (reader.cut()) TooLong(2 * records - 1);
     if (!reader.Next(&value_text)) EndsTooSoon();
     if (reader.cut()) TooLong(2 * records);
@@ -89,8 +168,8 @@ bool HorseAverages::Search(const std::string& name, float* value) {
     // The value of every record read stands in *value until the next one
     // replaces it; only the last one is ever seen, so only it is converted.
     // The end record is tested first, so that "ZZEND" is never found.
-    const bool at_end = std::string_view(rememberedName_) == kEndName;
-    if (at_end || rememberedName_ == name) {
+    const bool at_end = std::string_view(remembered_name_) == kEndName;
+    if (at_end || remembered_name_ == name) {
       *value = TextToNumber(value_text);
       return !at_end;
     }

@@ -53,11 +53,11 @@ class HorseAverages {
   // RACE?" on row 8; only the answer "Y" has them entered.
   EarlierRaces LookUp(Console& console, const std::string& name, PastRace& race2, PastRace& race3);
 
-  const std::string& remembered_name() const { return rememberedName_; }
+  const std::string& remembered_name() const { return remembered_name_; }
 
  private:
   RaceFolder& folder_;
-  std::string rememberedName_;
+  std::string remembered_name_;
 };
 
 }  // namespace furlex

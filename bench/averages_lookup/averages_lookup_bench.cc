@@ -1,7 +1,8 @@
-// The horse-average lookup on a database of 1,000,000 horses, beside
-// grep -F -m1 finding the same record in the same file. The lookup of a
-// horse near the end reads almost the whole file, item by item; the goal
-// is to stay within twice the time grep takes. Prints the ratio at the end.
+// The horse-average lookup on a database of 2,000,000 horses (or
+// --records=N), beside grep -F -m1 finding the same record in the same
+// file. The lookup of a horse near the end reads almost the whole file; the
+// goal is to stay within 1.2 times the time grep takes. Prints the ratio of
+// the least times of several runs at the end, and of the medians beside it.
 //
 // The file is made afresh in a temporary directory and removed afterwards.
 #include <benchmark/benchmark.h>
@@ -11,12 +12,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,13 +32,19 @@ extern char** environ;
 namespace furlex {
 namespace {
 
-constexpr long kRecords = 1000000;
-constexpr long kSoughtIndex = kRecords - 10;  // near the end
-constexpr int kRepetitions = 7;               // the machine may be busy
+constexpr long kDefaultRecords = 2000000;
+constexpr long kFromTheEnd = 10;  // the sought horse's distance from the end
+constexpr int kRepetitions = 9;   // the machine may be busy
+constexpr double kGoal = 1.2;     // lookup / grep
 
-void LookUpNearTheEnd(benchmark::State& state, const std::string& directory) {
-  DirectoryFolder folder(directory);
-  const std::string name = GeneratedHorseName(kSoughtIndex);
+struct Database {
+  std::string directory;
+  std::string sought_name;
+};
+
+void LookUpNearTheEnd(benchmark::State& state, const Database& database) {
+  DirectoryFolder folder(database.directory);
+  const std::string& name = database.sought_name;
   for (auto _ : state) {
     HorseAverages averages(folder);  // nothing remembered: every run reads
     float value = 0;
@@ -44,9 +53,9 @@ void LookUpNearTheEnd(benchmark::State& state, const std::string& directory) {
   }
 }
 
-void GrepFirstMatch(benchmark::State& state, const std::string& directory) {
-  const std::string pattern = "\"" + GeneratedHorseName(kSoughtIndex) + "\",";
-  const std::string file = directory + "/AVERAGES.TXT";
+void GrepFirstMatch(benchmark::State& state, const Database& database) {
+  const std::string pattern = "\"" + database.sought_name + "\",";
+  const std::string file = database.directory + "/AVERAGES.TXT";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -88,32 +97,57 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, std::map<std::string, double>> times_ms;
 };
 
+// The value of --records=N among the arguments, which it leaves; the
+// default without it, 0 when it is no count.
+long TakeRecordsArgument(std::vector<char*>& arguments) {
+  constexpr std::string_view kFlag = "--records=";
+  long records = kDefaultRecords;
+  for (auto it = arguments.begin(); it != arguments.end(); ++it) {
+    const std::string_view argument = *it;
+    if (argument.substr(0, kFlag.size()) == kFlag) {
+      char* end = nullptr;
+      records = std::strtol(*it + kFlag.size(), &end, 10);
+      if (*end != '\0' || records <= kFromTheEnd) records = 0;
+      arguments.erase(it);
+      break;
+    }
+  }
+  return records;
+}
+
 }  // namespace
 }  // namespace furlex
 
 int main(int argc, char** argv) {
   using namespace furlex;
+  std::vector<char*> arguments(argv, argv + argc);
+  const long records = TakeRecordsArgument(arguments);
+  if (records == 0) {
+    std::fprintf(stderr, "%s: --records wants a count above %ld\n", argv[0], kFromTheEnd);
+    return 2;
+  }
   char pattern[] = "/tmp/furlex-averages-XXXXXX";
   if (mkdtemp(pattern) == nullptr) {
     std::perror("mkdtemp");
     return 1;
   }
-  const std::string directory = pattern;
+  const Database database{pattern, GeneratedHorseName(records - kFromTheEnd)};
+  const std::string& directory = database.directory;
   try {
-    WriteGeneratedAverages(directory, kRecords);
+    WriteGeneratedAverages(directory, records);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     std::filesystem::remove_all(directory);
     return 1;
   }
-  std::printf("AVERAGES.TXT: %ld records, %ju bytes, in %s\n", kRecords,
+  std::printf("AVERAGES.TXT: %ld records, %ju bytes, in %s\n", records,
               static_cast<std::uintmax_t>(std::filesystem::file_size(directory + "/AVERAGES.TXT")),
               directory.c_str());
 
-  const std::pair<const char*, void (*)(benchmark::State&, const std::string&)> benchmarks[] = {
+  const std::pair<const char*, void (*)(benchmark::State&, const Database&)> benchmarks[] = {
       {"LookUpNearTheEnd", LookUpNearTheEnd}, {"GrepFirstMatch", GrepFirstMatch}};
   for (const auto& [name, function] : benchmarks) {
-    benchmark::RegisterBenchmark(name, function, directory)
+    benchmark::RegisterBenchmark(name, function, database)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Repetitions(kRepetitions)
@@ -121,7 +155,6 @@ int main(int argc, char** argv) {
         ->ReportAggregatesOnly(true);
   }
   // Repetitions of the two interleaved, so that both meet the same load.
-  std::vector<char*> arguments(argv, argv + argc);
   std::string interleave = "--benchmark_enable_random_interleaving=true";
   arguments.insert(arguments.begin() + 1, interleave.data());
   int count = static_cast<int>(arguments.size());
@@ -139,6 +172,6 @@ int main(int argc, char** argv) {
     std::printf("%s of %d: lookup %.2f ms, grep -F -m1 %.2f ms: lookup / grep = %.2f\n", aggregate,
                 kRepetitions, lookup, grep, lookup / grep);
   }
-  std::printf("goal: lookup / grep at most 2\n");
+  std::printf("goal: lookup / grep at most %.1f\n", kGoal);
   return 0;
 }

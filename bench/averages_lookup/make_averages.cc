@@ -1,5 +1,5 @@
 // make_averages DIR [RECORDS]: writes DIR/AVERAGES.TXT with RECORDS horses
-// (1,000,000 unless given) and the end record.
+// (2,000,000 unless given) and the end record.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Usage: %s DIR [RECORDS]\n", argv[0]);
     return 2;
   }
-  const long records = argc == 3 ? std::atol(argv[2]) : 1000000;
+  const long records = argc == 3 ? std::atol(argv[2]) : 2000000;
   try {
     furlex::WriteGeneratedAverages(argv[1], records);
   } catch (const std::exception& error) {
