@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "console/number_text.h"
-#include "dbpost/horse_database.h"
+#include "pastperf/horse_database.h"
 #include "pastperf/rating.h"
 
 namespace furlex {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "console/number_text.h"
-#include "dbpost/horse_database.h"
+#include "pastperf/horse_database.h"
 #include "pastperf/rating.h"
 #include "testing/program_run.h"
 #include "testing/scripted_frontend.h"

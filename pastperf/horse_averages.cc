@@ -11,14 +11,10 @@
 #include "console/line_format.h"
 #include "console/number_text.h"
 #include "console/service_error.h"
+#include "pastperf/horse_database.h"
 
 namespace furlex {
 namespace {
-
-[[noreturn]] void EndsTooSoon() {
-  throw ServiceError(std::string("cannot read ") + HorseAverages::kFileName +
-                     ": it ends before its " + HorseAverages::kEndName + " record");
-}
 
 // The most characters a value of the common form (IsShortPlainDecimal)
 // may have.
@@ -37,8 +33,8 @@ constexpr std::array<std::uint16_t, 256> kCharacterCounts = [] {
 }();
 
 // The common form of a value, such as "1.234" or "-0.5": a sign, digits
-// and one point, no blank, and too short to reach kLargestValue (at most
-// 37 characters, so below 1e37).
+// and one point, no blank, and too short to be out of range (at most 37
+// characters, so below 1e37).
 // One table sum per character: this runs for every record read.
 bool IsShortPlainDecimal(std::string_view text) {
   if (text.empty() || std::ssize(text) > kLongestShortPlainDecimal) return false;
@@ -49,26 +45,16 @@ bool IsShortPlainDecimal(std::string_view text) {
   return counts < kOther && counts / kPoint <= 1 && digits > 0;
 }
 
-// The largest database value taken: the ratings of five horses built on
-// values below it still add up within a float, so no infinity can reach the
-// field average or the result files.
-constexpr float kLargestValue = 1e38f;
-
-enum class ValueCheck { kUsable, kNotANumber, kOutOfRange };
-
 // Whether a value item is a number the ratings can carry. Only an uncommon
 // form needs converting to tell.
-ValueCheck CheckValue(std::string_view text) {
-  if (IsShortPlainDecimal(text)) return ValueCheck::kUsable;
-  const std::optional<float> number = WholeTextToNumber(text);
-  if (!number) return ValueCheck::kNotANumber;
-  return std::fabs(*number) < kLargestValue ? ValueCheck::kUsable : ValueCheck::kOutOfRange;
+DatabaseValue CheckValue(std::string_view text) {
+  if (IsShortPlainDecimal(text)) return DatabaseValue::kUsable;
+  return CheckDatabaseValue(text);
 }
 
 // An item longer than the reader takes whole: the file is no horse database.
 [[noreturn]] void TooLong(int item) {
-  throw ServiceError(std::string("cannot read ") + HorseAverages::kFileName + ": item " +
-                     std::to_string(item) + " is too long");
+  ThrowBrokenDatabase("item " + std::to_string(item) + " is too long");
 }
 
 bool IsSeparator(char c) {
@@ -127,7 +113,7 @@ PassedRecords PassPlainRecords(std::string_view bytes, std::string_view name) {
     if (name_end == nullptr || name_end + 1 == end || !IsSeparator(name_end[1])) break;
     const std::string_view record_name(name_begin, name_end - name_begin);
     if (record_name.size() > ItemReader::kMaxItemLength) break;  // to be reported
-    if (IsName(record_name, name) || IsName(record_name, HorseAverages::kEndName)) break;
+    if (IsName(record_name, name) || IsName(record_name, kEndRecordName)) break;
     const char* const value_end = PlainValueEnd(SkipBlanksAndLineEnds(name_end + 2, end), end);
     if (value_end == nullptr) break;
     p = value_end + 1;  // past its separator
@@ -141,7 +127,7 @@ PassedRecords PassPlainRecords(std::string_view bytes, std::string_view name) {
 }  // namespace
 
 bool HorseAverages::Search(const std::string& name, float* value) {
-  const std::unique_ptr<ByteSource> source = folder_.OpenInput(kFileName);
+  const std::unique_ptr<ByteSource> source = folder_.OpenInput(kDatabaseFile);
   if (remembered_name_ == name) return true;  // found again without a read
   ItemReader reader(*source);
   std::string value_text;
@@ -155,20 +141,16 @@ bool HorseAverages::Search(const std::string& name, float* value) {
     }
     // A failed read ends the program, so the name goes straight where it
     // is remembered.
-    if (!reader.Next(&remembered_name_)) EndsTooSoon();
+    if (!reader.Next(&remembered_name_)) ThrowDatabaseEndsTooSoon();
     if (reader.cut()) TooLong(2 * records - 1);
-    if (!reader.Next(&value_text)) EndsTooSoon();
+    if (!reader.Next(&value_text)) ThrowDatabaseEndsTooSoon();
     if (reader.cut()) TooLong(2 * records);
-    const ValueCheck check = CheckValue(value_text);
-    if (check != ValueCheck::kUsable) {
-      throw ServiceError(
-          std::string("cannot read ") + kFileName + ": item " + std::to_string(2 * records) +
-          (check == ValueCheck::kNotANumber ? " is not a number" : " is out of range"));
-    }
+    const DatabaseValue check = CheckValue(value_text);
+    if (check != DatabaseValue::kUsable) ThrowUnusableValue(2 * records, check);
     // The value of every record read stands in *value until the next one
     // replaces it; only the last one is ever seen, so only it is converted.
     // The end record is tested first, so that "ZZEND" is never found.
-    const bool at_end = std::string_view(remembered_name_) == kEndName;
+    const bool at_end = std::string_view(remembered_name_) == kEndRecordName;
     if (at_end || remembered_name_ == name) {
       *value = TextToNumber(value_text);
       return !at_end;

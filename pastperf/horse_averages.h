@@ -24,6 +24,7 @@
 
 #include "console/console.h"
 #include "console/race_folder.h"
+#include "pastperf/horse_database.h"
 #include "pastperf/rating.h"
 
 namespace furlex {
@@ -37,9 +38,6 @@ enum class EarlierRaces {
 
 class HorseAverages {
  public:
-  static constexpr const char* kFileName = "AVERAGES.TXT";
-  static constexpr const char* kEndName = "ZZEND";
-
   explicit HorseAverages(RaceFolder& folder) : folder_(folder) {}
 
   // Searches AVERAGES.TXT for `name`; true when found. The value of every

@@ -1,4 +1,4 @@
-#include "dbpost/horse_database.h"
+#include "pastperf/horse_database.h"
 
 #include <cmath>
 
@@ -13,19 +13,35 @@ namespace {
 // still add up within a float.
 constexpr float kLargestValue = 1e38f;
 
-[[noreturn]] void Broken(const std::string& what) {
-  throw ServiceError(std::string("cannot read ") + kDatabaseFile + ": " + what);
-}
-
 // The next item of `reader`, the `item`th of the file.
 std::string NextItem(ItemReader& reader, int item) {
   std::string text;
-  if (!reader.Next(&text)) Broken(std::string("it ends before its ") + kEndRecordName + " record");
-  if (reader.cut()) Broken("item " + std::to_string(item) + " is too long");
+  if (!reader.Next(&text)) ThrowDatabaseEndsTooSoon();
+  if (reader.cut()) ThrowBrokenDatabase("item " + std::to_string(item) + " is too long");
   return text;
 }
 
 }  // namespace
+
+void ThrowBrokenDatabase(const std::string& what) {
+  throw ServiceError(std::string("cannot read ") + kDatabaseFile + ": " + what);
+}
+
+void ThrowDatabaseEndsTooSoon() {
+  ThrowBrokenDatabase(std::string("it ends before its ") + kEndRecordName + " record");
+}
+
+void ThrowUnusableValue(int item, DatabaseValue check) {
+  ThrowBrokenDatabase(
+      "item " + std::to_string(item) +
+      (check == DatabaseValue::kNotANumber ? " is not a number" : " is out of range"));
+}
+
+DatabaseValue CheckDatabaseValue(std::string_view text) {
+  const std::optional<float> number = WholeTextToNumber(text);
+  if (!number) return DatabaseValue::kNotANumber;
+  return std::fabs(*number) < kLargestValue ? DatabaseValue::kUsable : DatabaseValue::kOutOfRange;
+}
 
 bool IsPostableValue(float value) {
   return std::isfinite(value) && std::fabs(value) < kLargestValue;
@@ -38,10 +54,10 @@ std::vector<DatabaseRecord> DecodeDatabase(std::string_view text) {
   for (int item = 1;; item += 2) {
     DatabaseRecord record;
     record.name = NextItem(reader, item);
-    const std::optional<float> value = WholeTextToNumber(NextItem(reader, item + 1));
-    if (!value) Broken("item " + std::to_string(item + 1) + " is not a number");
-    if (!IsPostableValue(*value)) Broken("item " + std::to_string(item + 1) + " is out of range");
-    record.value = *value;
+    const std::string value_text = NextItem(reader, item + 1);
+    const DatabaseValue check = CheckDatabaseValue(value_text);
+    if (check != DatabaseValue::kUsable) ThrowUnusableValue(item + 1, check);
+    record.value = *WholeTextToNumber(value_text);
     records.push_back(std::move(record));
     if (records.back().name == kEndRecordName) return records;
   }

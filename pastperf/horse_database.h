@@ -1,5 +1,6 @@
-// HorseDatabase: AVERAGES.TXT read whole, changed and written back, as
-// DBPOST posts the horses of a rated race to it. Pure: no file.
+// The horse database AVERAGES.TXT: its layout, defined once for PASTPERF's
+// lookup (which streams it, see horse_averages.h) and for DBPOST (which
+// reads it whole, changes it and writes it back). Pure: no file.
 //
 // The records are those that PASTPERF's lookup reads: pairs of a name and
 // a value, from the first up to and including the end record "ZZEND";
@@ -8,8 +9,8 @@
 // counts. A posted horse's value replaces the value of the first record of
 // its name, in place; a horse not listed is added just before the end
 // record. Every other record keeps its value and its place.
-#ifndef FURLEX_DBPOST_HORSE_DATABASE_H_
-#define FURLEX_DBPOST_HORSE_DATABASE_H_
+#ifndef FURLEX_PASTPERF_HORSE_DATABASE_H_
+#define FURLEX_PASTPERF_HORSE_DATABASE_H_
 
 #include <optional>
 #include <string>
@@ -21,6 +22,23 @@ namespace furlex {
 inline constexpr char kDatabaseFile[] = "AVERAGES.TXT";
 inline constexpr char kDatabaseBackup[] = "AVERAGES.BAK";
 inline constexpr char kEndRecordName[] = "ZZEND";
+
+// What a value item of the database is worth to the ratings.
+enum class DatabaseValue {
+  kUsable,
+  kNotANumber,
+  // 1e38 or more either way: the ratings of five horses built on it could
+  // add up past the largest float.
+  kOutOfRange,
+};
+DatabaseValue CheckDatabaseValue(std::string_view text);
+
+// A broken database, reported naming it: "cannot read AVERAGES.TXT: WHAT".
+[[noreturn]] void ThrowBrokenDatabase(const std::string& what);
+// The report of a file that ends before its end record.
+[[noreturn]] void ThrowDatabaseEndsTooSoon();
+// The report of a value item that CheckDatabaseValue does not find usable.
+[[noreturn]] void ThrowUnusableValue(int item, DatabaseValue check);
 
 struct DatabaseRecord {
   std::string name;
@@ -49,4 +67,4 @@ std::optional<float> PostValue(std::vector<DatabaseRecord>& records, const std::
 
 }  // namespace furlex
 
-#endif  // FURLEX_DBPOST_HORSE_DATABASE_H_
+#endif  // FURLEX_PASTPERF_HORSE_DATABASE_H_

@@ -1,4 +1,4 @@
-#include "dbpost/horse_database.h"
+#include "pastperf/horse_database.h"
 
 #include <gtest/gtest.h>
 
