@@ -32,7 +32,10 @@ for file in "$kit"/*; do
   esac
 done
 
-if ! has AVERAGES.TXT; then
+# The user's database is made whenever the race folder will lead to it: a
+# new link, or a link already there whose database has gone (prepared again,
+# the folder works once more).
+if ! has AVERAGES.TXT || [ -L "$race/AVERAGES.TXT" ]; then
   mkdir -p "$shared"
   if [ ! -e "$shared/AVERAGES.TXT" ]; then
     # Copied under another name, then put in place whole: no race folder
@@ -43,8 +46,8 @@ if ! has AVERAGES.TXT; then
       mv "$new" "$shared/AVERAGES.TXT"
     rm -f "$new"
   fi
-  ln -s "$shared/AVERAGES.TXT" "$race/AVERAGES.TXT"
 fi
+has AVERAGES.TXT || ln -s "$shared/AVERAGES.TXT" "$race/AVERAGES.TXT"
 if ! has FACTORS; then
   mkdir -p "$shared"
   ln -s "$shared/FACTORS" "$race/FACTORS"
