@@ -55,7 +55,7 @@ class FindOutsideProgramTest : public ::testing::Test {
     char templ[] = "/tmp/furlex-find-XXXXXX";
     ASSERT_NE(::mkdtemp(templ), nullptr);
     root_ = templ;
-    for (const char* dir : {"/own", "/path1", "/path2", "/standins"}) {
+    for (const char* dir : {"/own", "/path1", "/path2", "/libexec"}) {
       ::mkdir((root_ + dir).c_str(), 0755);
     }
   }
@@ -67,16 +67,16 @@ class FindOutsideProgramTest : public ::testing::Test {
     ::chmod(path.c_str(), mode);
   }
   std::optional<std::string> Find(const std::string& path_variable) {
-    return FindOutsideProgram("DARAVIVA", root_ + "/own", path_variable, root_ + "/standins");
+    return FindOutsideProgram("DARAVIVA", root_ + "/own", path_variable, root_ + "/libexec");
   }
   std::string root_;
 };
 
-TEST_F(FindOutsideProgramTest, LooksBesideTheProgramThenOnPathThenAtTheStandIns) {
+TEST_F(FindOutsideProgramTest, LooksBesideTheProgramThenOnPathThenInLibexec) {
   const std::string path = root_ + "/path1:" + root_ + "/path2";
   EXPECT_EQ(Find(path), std::nullopt);
-  Place("/standins", "DARAVIVA");
-  EXPECT_EQ(Find(path), root_ + "/standins/DARAVIVA");
+  Place("/libexec", "DARAVIVA");
+  EXPECT_EQ(Find(path), root_ + "/libexec/DARAVIVA");
   Place("/path2", "DARAVIVA");
   EXPECT_EQ(Find(path), root_ + "/path2/DARAVIVA");
   Place("/path1", "DARAVIVA", 0644);  // not executable: passed over
@@ -107,8 +107,8 @@ TEST_F(FindOutsideProgramTest, NeverLooksInTheRaceFolderUnderAnyName) {
   // The race folder that is the running program's own directory.
   ASSERT_EQ(::chdir((root_ + "/own").c_str()), 0);
   Place("/own", "DARAVIVA");
-  Place("/standins", "DARAVIVA");
-  EXPECT_EQ(Find(""), root_ + "/standins/DARAVIVA");
+  Place("/libexec", "DARAVIVA");
+  EXPECT_EQ(Find(""), root_ + "/libexec/DARAVIVA");
   ASSERT_EQ(::chdir(cwd), 0);
 }
 
