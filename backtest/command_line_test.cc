@@ -1,37 +1,16 @@
 #include "backtest/command_line.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "console/line_format.h"
+#include "testing/scratch_folder.h"
 
 namespace furlex {
 namespace {
-
-// A folder of the test's own under the temporary folder, removed at the end.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "furlex-backtest-XXXXXX");
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~ScratchFolder() { std::filesystem::remove_all(path_); }
-  std::string Write(const std::string& name, const std::string& content) const {
-    std::string path = (path_ / name).string();
-    std::ofstream(path, std::ios::binary) << content;
-    return path;
-  }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Sixty made-up races of six horses out of ten, results from a fixed
 // pseudo-random sequence.
@@ -111,7 +90,7 @@ TEST(CommandLine, WrongArgumentsAreRefusedWithTheUsage) {
 }
 
 TEST(CommandLine, FitThenMeasureWithTheFittedValues) {
-  const ScratchFolder folder;
+  const ScratchFolder folder("furlex-backtest");
   const std::string history = folder.Write("history.csv", MadeUpHistory());
   std::string out;
   std::string err;
@@ -148,7 +127,7 @@ TEST(CommandLine, FitThenMeasureWithTheFittedValues) {
 }
 
 TEST(CommandLine, FailuresNameWhatFailed) {
-  const ScratchFolder folder;
+  const ScratchFolder folder("furlex-backtest");
   const std::string history = folder.Write("history.csv", MadeUpHistory());
   const std::string broken = folder.Write("FACTORS", "\"RATING\",x\r\n");
   std::string out;

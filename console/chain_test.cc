@@ -2,12 +2,12 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "console/race_files.h"
 #include "testing/memory_folder.h"
+#include "testing/scratch_folder.h"
 #include "testing/scripted_frontend.h"
 
 namespace furlex {
@@ -52,14 +52,10 @@ TEST(RunChain, AServiceErrorEndsTheChainWithAReport) {
 class FindOutsideProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char templ[] = "/tmp/furlex-find-XXXXXX";
-    ASSERT_NE(::mkdtemp(templ), nullptr);
-    root_ = templ;
     for (const char* dir : {"/own", "/path1", "/path2", "/libexec"}) {
       ::mkdir((root_ + dir).c_str(), 0755);
     }
   }
-  void TearDown() override { [[maybe_unused]] int rc = ::system(("rm -rf " + root_).c_str()); }
   void Place(const std::string& dir, const std::string& name, mode_t mode = 0755) {
     const std::string path = root_ + dir + "/" + name;
     const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY, mode);
@@ -69,7 +65,8 @@ class FindOutsideProgramTest : public ::testing::Test {
   std::optional<std::string> Find(const std::string& path_variable) {
     return FindOutsideProgram("DARAVIVA", root_ + "/own", path_variable, root_ + "/libexec");
   }
-  std::string root_;
+  ScratchFolder scratch_{"furlex-find"};
+  const std::string root_ = scratch_.path();
 };
 
 TEST_F(FindOutsideProgramTest, LooksBesideTheProgramThenOnPathThenInLibexec) {

@@ -5,13 +5,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <new>
 #include <stdexcept>
 #include <string>
 
 #include "console/program_help.h"
+#include "testing/scratch_folder.h"
 
 namespace furlex {
 namespace {
@@ -82,36 +81,12 @@ TEST(Launch, TheHelpOfAProgramShippedForAnOutsideNameSaysTheUsersOwnComesFirst) 
                 "programs or on PATH, is started instead.\n");
 }
 
-// A directory of its own under the temporary folder, gone at the end.
-class ScratchDirectory {
- public:
-  ScratchDirectory() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/furlex-launch-XXXXXX";
-    path_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : "";
-  }
-  ~ScratchDirectory() {
-    if (!path_.empty()) std::filesystem::remove_all(path_);
-  }
-  const std::string& path() const { return path_; }
-  void Touch(const std::string& relative) const {
-    std::filesystem::create_directories(
-        std::filesystem::path(path_ + "/" + relative).parent_path());
-    std::ofstream(path_ + "/" + relative) << "#!/bin/sh\n";
-  }
-
- private:
-  std::string path_;
-};
-
 TEST(PrepareFolderAdvice, NamesTheCommandForWhereTheProgramRuns) {
-  ScratchDirectory scratch;
-  ASSERT_FALSE(scratch.path().empty());
+  const ScratchFolder scratch("furlex-launch");
   const std::string installed = scratch.path() + "/opt";
   const std::string source = scratch.path() + "/my src";
-  scratch.Touch("opt/share/furlex/prepare_race_folder.sh");
-  scratch.Touch("my src/scripts/prepare_race_folder.sh");
+  scratch.Write("opt/share/furlex/prepare_race_folder.sh", "#!/bin/sh\n");
+  scratch.Write("my src/scripts/prepare_race_folder.sh", "#!/bin/sh\n");
 
   EXPECT_EQ(PrepareFolderAdvice(installed + "/bin", source),
             "To make this folder a race folder, copy in the files of the kit:\n"

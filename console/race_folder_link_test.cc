@@ -1,23 +1,19 @@
 // DirectoryFolder on symbolic links and holds: a race folder whose file is
 // a link to a file shared by several race folders (the user's one horse
 // database).
-#include <dirent.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
 #include <vector>
 
 #include "console/race_folder.h"
 #include "console/service_error.h"
 #include "testing/faulty_folder.h"
+#include "testing/scratch_folder.h"
 
 namespace furlex {
 namespace {
@@ -27,44 +23,10 @@ namespace {
 class LinkedFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char templ[] = "/tmp/furlex-links-XXXXXX";
-    ASSERT_NE(::mkdtemp(templ), nullptr);
-    root_ = templ;
     ASSERT_EQ(::mkdir(Path("race").c_str(), 0700), 0);
     ASSERT_EQ(::mkdir(Path("shared").c_str(), 0700), 0);
   }
-  void TearDown() override { RemoveAll(root_); }
-
-  static void RemoveAll(const std::string& path) {
-    struct stat info;
-    if (::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-      for (const std::string& name : Listing(path)) RemoveAll(path + "/" + name);
-      ::rmdir(path.c_str());
-    } else {
-      ::unlink(path.c_str());
-    }
-  }
-  static std::vector<std::string> Listing(const std::string& directory) {
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(directory.c_str());
-    while (dirent* entry = ::readdir(dir)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") names.push_back(name);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  std::string Path(const std::string& relative) const { return root_ + "/" + relative; }
-  void Write(const std::string& relative, const std::string& content) const {
-    std::ofstream(Path(relative), std::ios::binary) << content;
-  }
-  std::string Content(const std::string& relative) const {
-    std::ifstream in(Path(relative), std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-  }
+  std::string Path(const std::string& relative) const { return scratch_.Path(relative); }
   void Link(const std::string& target, const std::string& relative) const {
     ASSERT_EQ(::symlink(target.c_str(), Path(relative).c_str()), 0) << relative;
   }
@@ -74,7 +36,8 @@ class LinkedFolderTest : public ::testing::Test {
     return n < 0 ? "(no link)" : std::string(target, static_cast<std::size_t>(n));
   }
 
-  std::string root_;
+  ScratchFolder scratch_{"furlex-links"};
+  const std::string root_ = scratch_.path();
 };
 
 TEST_F(LinkedFolderTest, ReplaceThroughALinkReplacesItsTargetAndKeepsTheLink) {
@@ -88,14 +51,15 @@ TEST_F(LinkedFolderTest, ReplaceThroughALinkReplacesItsTargetAndKeepsTheLink) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string text = c.target[0] == '/' ? root_ + c.target : c.target;
-    Write("shared/AVERAGES.TXT", "\"OLD\",1\r\n");
+    scratch_.Write("shared/AVERAGES.TXT", "\"OLD\",1\r\n");
     Link(text, "race/AVERAGES.TXT");
     DirectoryFolder race(Path("race"));
     race.Replace("AVERAGES.TXT", "\"NEW\",2\r\n");
     EXPECT_EQ(LinkTarget("race/AVERAGES.TXT"), text);
-    EXPECT_EQ(Content("shared/AVERAGES.TXT"), "\"NEW\",2\r\n");
-    EXPECT_EQ(Listing(Path("race")), std::vector<std::string>{"AVERAGES.TXT"});
-    EXPECT_EQ(Listing(Path("shared")), std::vector<std::string>{"AVERAGES.TXT"});  // no temporary
+    EXPECT_EQ(scratch_.Content("shared/AVERAGES.TXT"), "\"NEW\",2\r\n");
+    EXPECT_EQ(scratch_.Listing("race"), std::vector<std::string>{"AVERAGES.TXT"});
+    EXPECT_EQ(scratch_.Listing("shared"),
+              std::vector<std::string>{"AVERAGES.TXT"});  // no temporary
     ::unlink(Path("race/AVERAGES.TXT").c_str());
   }
 }
@@ -105,12 +69,12 @@ TEST_F(LinkedFolderTest, AChainOfLinksLeadsToItsLastTargetAndADanglingLinkCreate
   Link("FACTORS", "shared/middle");  // relative to shared/
   DirectoryFolder race(Path("race"));
   race.Replace("FACTORS", "\"SPEED\",0.4\r\n");  // shared/FACTORS does not exist yet
-  EXPECT_EQ(Content("shared/FACTORS"), "\"SPEED\",0.4\r\n");
+  EXPECT_EQ(scratch_.Content("shared/FACTORS"), "\"SPEED\",0.4\r\n");
   EXPECT_EQ(LinkTarget("race/FACTORS"), "../shared/middle");
   EXPECT_EQ(LinkTarget("shared/middle"), "FACTORS");
   race.Replace("FACTORS", "\"SPEED\",0.5\r\n");
-  EXPECT_EQ(Content("shared/FACTORS"), "\"SPEED\",0.5\r\n");
-  EXPECT_EQ(Listing(Path("shared")), (std::vector<std::string>{"FACTORS", "middle"}));
+  EXPECT_EQ(scratch_.Content("shared/FACTORS"), "\"SPEED\",0.5\r\n");
+  EXPECT_EQ(scratch_.Listing("shared"), (std::vector<std::string>{"FACTORS", "middle"}));
 }
 
 TEST_F(LinkedFolderTest, ALoopOfLinksIsReportedAndNothingChanges) {
@@ -129,15 +93,15 @@ TEST_F(LinkedFolderTest, ALoopOfLinksIsReportedAndNothingChanges) {
 }
 
 TEST_F(LinkedFolderTest, AFailedWriteThroughALinkKeepsTheTargetAndLeavesNoTemporary) {
-  Write("shared/AVERAGES.TXT", "\"OLD\",1\r\n");
+  scratch_.Write("shared/AVERAGES.TXT", "\"OLD\",1\r\n");
   Link(Path("shared/AVERAGES.TXT"), "race/AVERAGES.TXT");
   for (FileOperation operation :
        {FileOperation::kWrite, FileOperation::kSync, FileOperation::kRename}) {
     FaultyFolder race(Path("race"));
     race.InjectFault(operation, "AVERAGES.TXT");
     EXPECT_THROW(race.Replace("AVERAGES.TXT", "\"NEW\",2\r\n"), ServiceError);
-    EXPECT_EQ(Content("shared/AVERAGES.TXT"), "\"OLD\",1\r\n");
-    EXPECT_EQ(Listing(Path("shared")), std::vector<std::string>{"AVERAGES.TXT"});
+    EXPECT_EQ(scratch_.Content("shared/AVERAGES.TXT"), "\"OLD\",1\r\n");
+    EXPECT_EQ(scratch_.Listing("shared"), std::vector<std::string>{"AVERAGES.TXT"});
     EXPECT_EQ(LinkTarget("race/AVERAGES.TXT"), Path("shared/AVERAGES.TXT"));
   }
 }
@@ -146,7 +110,7 @@ TEST_F(LinkedFolderTest, AFailedWriteThroughALinkKeepsTheTargetAndLeavesNoTempor
 // other waiting until it is given up.
 TEST_F(LinkedFolderTest, AHoldKeepsEveryOtherHoldOfTheSameFileWaiting) {
   ASSERT_EQ(::mkdir(Path("race2").c_str(), 0700), 0);
-  Write("shared/AVERAGES.TXT", "\"ZZEND\",1\r\n");
+  scratch_.Write("shared/AVERAGES.TXT", "\"ZZEND\",1\r\n");
   Link(Path("shared/AVERAGES.TXT"), "race/AVERAGES.TXT");
   Link("../shared/AVERAGES.TXT", "race2/AVERAGES.TXT");
   DirectoryFolder first(Path("race"));
@@ -164,20 +128,20 @@ TEST_F(LinkedFolderTest, AHoldKeepsEveryOtherHoldOfTheSameFileWaiting) {
   EXPECT_TRUE(held_by_second);
   // The lock file stands beside the shared file; the race folders hold
   // nothing new.
-  EXPECT_EQ(Listing(Path("shared")),
+  EXPECT_EQ(scratch_.Listing("shared"),
             (std::vector<std::string>{".AVERAGES.TXT.lock", "AVERAGES.TXT"}));
-  EXPECT_EQ(Listing(Path("race2")), std::vector<std::string>{"AVERAGES.TXT"});
+  EXPECT_EQ(scratch_.Listing("race2"), std::vector<std::string>{"AVERAGES.TXT"});
 }
 
 TEST_F(LinkedFolderTest, AHoldOnAPlainFileIsBesideIt) {
-  Write("race/AVERAGES.TXT", "\"ZZEND\",1\r\n");
+  scratch_.Write("race/AVERAGES.TXT", "\"ZZEND\",1\r\n");
   DirectoryFolder race(Path("race"));
   {
     std::unique_ptr<RaceFolder::Hold> hold = race.HoldForChange("AVERAGES.TXT");
     race.Replace("AVERAGES.TXT", "\"ZZEND\",2\r\n");
   }
   std::unique_ptr<RaceFolder::Hold> again = race.HoldForChange("AVERAGES.TXT");  // given up
-  EXPECT_EQ(Listing(Path("race")),
+  EXPECT_EQ(scratch_.Listing("race"),
             (std::vector<std::string>{".AVERAGES.TXT.lock", "AVERAGES.TXT"}));
 }
 

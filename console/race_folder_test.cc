@@ -1,52 +1,22 @@
 #include "console/race_folder.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "console/service_error.h"
 #include "testing/faulty_folder.h"
+#include "testing/scratch_folder.h"
 
 namespace furlex {
 namespace {
 
 class DirectoryFolderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char templ[] = "/tmp/furlex-folder-XXXXXX";
-    ASSERT_NE(::mkdtemp(templ), nullptr);
-    directory_ = templ;
-  }
-  void TearDown() override {
-    for (const std::string& name : Listing()) ::unlink((directory_ + "/" + name).c_str());
-    ::rmdir(directory_.c_str());
-  }
-  std::vector<std::string> Listing() const {
-    std::vector<std::string> names;
-    DIR* dir = ::opendir(directory_.c_str());
-    while (dirent* entry = ::readdir(dir)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") names.push_back(name);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  std::string Content(const std::string& name) const {
-    std::ifstream in(directory_ + "/" + name, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-  }
   static std::string ReadWhole(RaceFolder& folder, const std::string& name) {
     auto source = folder.OpenInput(name);
     std::string data;
@@ -63,16 +33,17 @@ class DirectoryFolderTest : public ::testing::Test {
     }
     return "";
   }
-  std::string directory_;
+  ScratchFolder scratch_{"furlex-folder"};
+  const std::string directory_ = scratch_.path();
 };
 
 TEST_F(DirectoryFolderTest, ReplaceWritesTheWholeFileAndLeavesNoTemporary) {
   DirectoryFolder folder(directory_);
   folder.Replace("DATA", "old\r\n");
   folder.Replace("DATA", "new line\r\n");
-  EXPECT_EQ(Content("DATA"), "new line\r\n");
+  EXPECT_EQ(scratch_.Content("DATA"), "new line\r\n");
   EXPECT_EQ(ReadWhole(folder, "DATA"), "new line\r\n");
-  EXPECT_EQ(Listing(), std::vector<std::string>{"DATA"});
+  EXPECT_EQ(scratch_.Listing(), std::vector<std::string>{"DATA"});
 }
 
 TEST_F(DirectoryFolderTest, AFailedWriteKeepsTheOldFileWhole) {
@@ -90,11 +61,11 @@ TEST_F(DirectoryFolderTest, AFailedWriteKeepsTheOldFileWhole) {
     folder.InjectFault(c.operation, "ADATA");
     EXPECT_EQ(ErrorOf([&] { folder.Replace("ADATA", "\"NEW\"\r\n"); }),
               std::string("cannot write ADATA: ") + std::strerror(c.error));
-    EXPECT_EQ(Content("ADATA"), "\"OLD\"\r\n");
-    EXPECT_EQ(Listing(), std::vector<std::string>{"ADATA"});
+    EXPECT_EQ(scratch_.Content("ADATA"), "\"OLD\"\r\n");
+    EXPECT_EQ(scratch_.Listing(), std::vector<std::string>{"ADATA"});
     // The fault is the named file's alone.
     folder.Replace("DATA", "\"D\"\r\n");
-    EXPECT_EQ(Content("DATA"), "\"D\"\r\n");
+    EXPECT_EQ(scratch_.Content("DATA"), "\"D\"\r\n");
     ::unlink((directory_ + "/DATA").c_str());
   }
 }

@@ -1,14 +1,10 @@
 #include "dbpost/dbpost.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -16,6 +12,7 @@
 #include "pastperf/horse_database.h"
 #include "pastperf/rating.h"
 #include "testing/program_run.h"
+#include "testing/scratch_folder.h"
 #include "testing/scripted_frontend.h"
 
 namespace furlex {
@@ -57,41 +54,15 @@ std::string DataLine(const ResultRecord& record) {
 // whole at the end.
 class DbpostTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char templ[] = "/tmp/furlex-dbpost-XXXXXX";
-    ASSERT_NE(::mkdtemp(templ), nullptr);
-    root_ = templ;
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
-  std::string Path(const std::string& relative) const { return root_ + "/" + relative; }
-  void Write(const std::string& relative, const std::string& content) const {
-    fs::create_directories(fs::path(Path(relative)).parent_path());
-    std::ofstream(Path(relative), std::ios::binary) << content;
-  }
-  std::string Content(const std::string& relative) const {
-    std::ifstream in(Path(relative), std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-  }
-  std::vector<std::string> Listing(const std::string& relative) const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(Path(relative))) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
   // A race folder `race` holding DISPLAY and DATA.
   void MakeRace(const std::string& race, const std::string& data) const {
-    Write(race + "/DISPLAY", "\"1\"\r\n");
-    Write(race + "/DATA", data);
+    scratch_.Write(race + "/DISPLAY", "\"1\"\r\n");
+    scratch_.Write(race + "/DATA", data);
   }
   // The race folder's AVERAGES.TXT as a link to shared/AVERAGES.TXT.
   void LinkDatabase(const std::string& race) const {
-    fs::create_directories(Path("shared"));
-    fs::create_symlink("../shared/AVERAGES.TXT", Path(race + "/AVERAGES.TXT"));
+    fs::create_directories(scratch_.Path("shared"));
+    fs::create_symlink("../shared/AVERAGES.TXT", scratch_.Path(race + "/AVERAGES.TXT"));
   }
 
   // DBPOST in the race folder `race`, a key at its end.
@@ -102,14 +73,14 @@ class DbpostTest : public ::testing::Test {
   Run Post(const std::string& race) const {
     ScriptedFrontend keys;
     keys.PressAnyKey();
-    DirectoryFolder folder(Path(race));
+    DirectoryFolder folder(scratch_.Path(race));
     Console console(keys);
     Services services{console, folder};
     Ending ending = RunProgram(RunDbpost, services);
     return {ending, keys.shown()};
   }
 
-  std::string root_;
+  ScratchFolder scratch_{"furlex-dbpost"};
 };
 
 TEST(PostingsOf, TheRatedHorsesOfTheUsersOwnWithTheirRatingLessWeightTermAndTieBreak) {
@@ -182,10 +153,10 @@ TEST(PostingsOf, AHorseWithoutANameOrAUsableValueOrNamedLikeTheEndRecordIsNotPos
 TEST_F(DbpostTest, AddsAndUpdatesInPlaceKeepsTheOrderAndTheBackup) {
   const ResultRecord record = RatedRace();
   MakeRace("race", DataLine(record));
-  Write("race/AVERAGES.TXT", kDatabase);
+  scratch_.Write("race/AVERAGES.TXT", kDatabase);
   const Run run = Post("race");
   EXPECT_EQ(run.ending, Ending::Quit());
-  EXPECT_EQ(Content("race/AVERAGES.TXT"),
+  EXPECT_EQ(scratch_.Content("race/AVERAGES.TXT"),
             "\"AMBER WHISTLE\",1.112\r\n"
             "\"COPPER LANTERN\"," +
                 NumberToText(ValueOf(record, 6)) +
@@ -198,9 +169,10 @@ TEST_F(DbpostTest, AddsAndUpdatesInPlaceKeepsTheOrderAndTheBackup) {
                 NumberToText(ValueOf(record, 10)) +
                 "\r\n"
                 "\"ZZEND\",1.4\r\n");
-  EXPECT_EQ(Content("race/AVERAGES.BAK"), kDatabase);
-  EXPECT_EQ(Listing("race"), (std::vector<std::string>{".AVERAGES.TXT.lock", "AVERAGES.BAK",
-                                                       "AVERAGES.TXT", "DATA", "DISPLAY"}));
+  EXPECT_EQ(scratch_.Content("race/AVERAGES.BAK"), kDatabase);
+  EXPECT_EQ(scratch_.Listing("race"),
+            (std::vector<std::string>{".AVERAGES.TXT.lock", "AVERAGES.BAK", "AVERAGES.TXT", "DATA",
+                                      "DISPLAY"}));
 
   ASSERT_EQ(run.shown.size(), 1u);  // the key wait
   EXPECT_EQ(run.shown[0].ToString(),
@@ -224,31 +196,32 @@ TEST_F(DbpostTest, AddsAndUpdatesInPlaceKeepsTheOrderAndTheBackup) {
   EXPECT_EQ(run.shown[0].At(1, 1).colours, (ColourPair{kBlack, kCyan}));
 
   // Posted again: the same horses are updated in place, nothing added.
-  const std::string first_posting = Content("race/AVERAGES.TXT");
+  const std::string first_posting = scratch_.Content("race/AVERAGES.TXT");
   ResultRecord again = record;
   again.rating[5] = 1.6f;
-  Write("race/DATA", DataLine(again));
+  scratch_.Write("race/DATA", DataLine(again));
   EXPECT_EQ(Post("race").ending, Ending::Quit());
-  const std::vector<DatabaseRecord> after = DecodeDatabase(Content("race/AVERAGES.TXT"));
+  const std::vector<DatabaseRecord> after = DecodeDatabase(scratch_.Content("race/AVERAGES.TXT"));
   ASSERT_EQ(after.size(), 6u);
   EXPECT_EQ(after[1].name, "COPPER LANTERN");
   EXPECT_EQ(after[1].value, ValueOf(again, 6));
   EXPECT_EQ(after[5].name, "ZZEND");
-  EXPECT_EQ(Content("race/AVERAGES.BAK"), first_posting);
+  EXPECT_EQ(scratch_.Content("race/AVERAGES.BAK"), first_posting);
 }
 
 TEST_F(DbpostTest, ThroughALinkTheSharedDatabaseIsReplacedAndTheLinkKept) {
   const ResultRecord record = RatedRace();
   MakeRace("race", DataLine(record));
   LinkDatabase("race");
-  Write("shared/AVERAGES.TXT", kDatabase);
+  scratch_.Write("shared/AVERAGES.TXT", kDatabase);
   EXPECT_EQ(Post("race").ending, Ending::Quit());
-  EXPECT_TRUE(fs::is_symlink(Path("race/AVERAGES.TXT")));
-  EXPECT_EQ(fs::read_symlink(Path("race/AVERAGES.TXT")), "../shared/AVERAGES.TXT");
-  EXPECT_EQ(DecodeDatabase(Content("shared/AVERAGES.TXT")).size(), 6u);
-  EXPECT_EQ(Content("race/AVERAGES.BAK"), kDatabase);
-  EXPECT_EQ(Listing("shared"), (std::vector<std::string>{".AVERAGES.TXT.lock", "AVERAGES.TXT"}));
-  EXPECT_EQ(Listing("race"),
+  EXPECT_TRUE(fs::is_symlink(scratch_.Path("race/AVERAGES.TXT")));
+  EXPECT_EQ(fs::read_symlink(scratch_.Path("race/AVERAGES.TXT")), "../shared/AVERAGES.TXT");
+  EXPECT_EQ(DecodeDatabase(scratch_.Content("shared/AVERAGES.TXT")).size(), 6u);
+  EXPECT_EQ(scratch_.Content("race/AVERAGES.BAK"), kDatabase);
+  EXPECT_EQ(scratch_.Listing("shared"),
+            (std::vector<std::string>{".AVERAGES.TXT.lock", "AVERAGES.TXT"}));
+  EXPECT_EQ(scratch_.Listing("race"),
             (std::vector<std::string>{"AVERAGES.BAK", "AVERAGES.TXT", "DATA", "DISPLAY"}));
 }
 
@@ -259,14 +232,14 @@ TEST_F(DbpostTest, TwoPostingsAtOnceAreBothKept) {
   ResultRecord second = RatedRace();
   MakeRace("second", DataLine(second));
   LinkDatabase("second");
-  Write("first/DISPLAY", "\"1\"\r\n");
-  fs::create_symlink(Path("shared/AVERAGES.TXT"), Path("first/AVERAGES.TXT"));
-  Write("shared/AVERAGES.TXT", kDatabase);
+  scratch_.Write("first/DISPLAY", "\"1\"\r\n");
+  fs::create_symlink(scratch_.Path("shared/AVERAGES.TXT"), scratch_.Path("first/AVERAGES.TXT"));
+  scratch_.Write("shared/AVERAGES.TXT", kDatabase);
 
   // The first posting: read under the hold ...
-  DirectoryFolder first(Path("first"));
+  DirectoryFolder first(scratch_.Path("first"));
   std::unique_ptr<RaceFolder::Hold> hold = first.HoldForChange(kDatabaseFile);
-  std::vector<DatabaseRecord> records = DecodeDatabase(Content("first/AVERAGES.TXT"));
+  std::vector<DatabaseRecord> records = DecodeDatabase(scratch_.Content("first/AVERAGES.TXT"));
   // ... while the second race folder posts ...
   std::atomic<bool> second_done{false};
   Run second_run;
@@ -276,7 +249,7 @@ TEST_F(DbpostTest, TwoPostingsAtOnceAreBothKept) {
   });
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_FALSE(second_done);
-  EXPECT_EQ(Content("shared/AVERAGES.TXT"), kDatabase);
+  EXPECT_EQ(scratch_.Content("shared/AVERAGES.TXT"), kDatabase);
   // ... then the first replaces the database and gives it up.
   PostValue(records, "FIRST FOLDER HORSE", 1.25f);
   first.Replace(kDatabaseFile, EncodeDatabase(records));
@@ -284,22 +257,22 @@ TEST_F(DbpostTest, TwoPostingsAtOnceAreBothKept) {
   other.join();
   EXPECT_EQ(second_run.ending, Ending::Quit());
 
-  const std::vector<DatabaseRecord> after = DecodeDatabase(Content("shared/AVERAGES.TXT"));
+  const std::vector<DatabaseRecord> after = DecodeDatabase(scratch_.Content("shared/AVERAGES.TXT"));
   std::vector<std::string> names;
   for (const DatabaseRecord& r : after) names.push_back(r.name);
   EXPECT_EQ(names, (std::vector<std::string>{"AMBER WHISTLE", "COPPER LANTERN", "MIDNIGHT TALLY",
                                              "FIRST FOLDER HORSE", "NEW HORSE", "LATE", "ZZEND"}));
-  EXPECT_TRUE(fs::is_symlink(Path("first/AVERAGES.TXT")));
-  EXPECT_TRUE(fs::is_symlink(Path("second/AVERAGES.TXT")));
+  EXPECT_TRUE(fs::is_symlink(scratch_.Path("first/AVERAGES.TXT")));
+  EXPECT_TRUE(fs::is_symlink(scratch_.Path("second/AVERAGES.TXT")));
 }
 
 // Two DBPOSTs started at the same moment in two race folders, again and
 // again: every horse of both is in the database at the end.
 TEST_F(DbpostTest, TwoDbpostsRacingEachOtherLoseNoHorse) {
-  Write("shared/AVERAGES.TXT", kDatabase);
+  scratch_.Write("shared/AVERAGES.TXT", kDatabase);
   constexpr int kRounds = 10;
   for (const char* race : {"a", "b"}) {
-    fs::create_directories(Path(race));
+    fs::create_directories(scratch_.Path(race));
     LinkDatabase(race);
   }
   for (int round = 0; round < kRounds; ++round) {
@@ -319,7 +292,7 @@ TEST_F(DbpostTest, TwoDbpostsRacingEachOtherLoseNoHorse) {
     ASSERT_EQ(b_run.ending, Ending::Quit());
   }
   // Three rated horses a race folder a round (slots 6, 8 and 10).
-  EXPECT_EQ(DecodeDatabase(Content("shared/AVERAGES.TXT")).size(), 4u + 2 * 3 * kRounds);
+  EXPECT_EQ(DecodeDatabase(scratch_.Content("shared/AVERAGES.TXT")).size(), 4u + 2 * 3 * kRounds);
 }
 
 TEST_F(DbpostTest, ABrokenDatabaseIsReportedAndNothingIsWritten) {
@@ -335,15 +308,15 @@ TEST_F(DbpostTest, ABrokenDatabaseIsReportedAndNothingIsWritten) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.report);
-    fs::remove_all(Path("race"));
+    fs::remove_all(scratch_.Path("race"));
     MakeRace("race", DataLine(RatedRace()));
-    if (c.database != nullptr) Write("race/AVERAGES.TXT", c.database);
+    if (c.database != nullptr) scratch_.Write("race/AVERAGES.TXT", c.database);
     const Run run = Post("race");
     EXPECT_EQ(run.ending, Ending::Error(c.report));
     if (c.database != nullptr) {
-      EXPECT_EQ(Content("race/AVERAGES.TXT"), c.database);
+      EXPECT_EQ(scratch_.Content("race/AVERAGES.TXT"), c.database);
     }
-    EXPECT_FALSE(fs::exists(Path("race/AVERAGES.BAK")));
+    EXPECT_FALSE(fs::exists(scratch_.Path("race/AVERAGES.BAK")));
   }
 }
 
@@ -366,17 +339,18 @@ TEST_F(DbpostTest, NothingToPostIsSaidAndNothingIsWritten) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    fs::remove_all(Path("race"));
+    fs::remove_all(scratch_.Path("race"));
     MakeRace("race", c.data);
-    Write("race/AVERAGES.TXT", kDatabase);
+    scratch_.Write("race/AVERAGES.TXT", kDatabase);
     const Run run = Post("race");
     EXPECT_EQ(run.ending, Ending::Quit());
     ASSERT_EQ(run.shown.size(), 1u);
     EXPECT_EQ(run.shown[0].Row(6).substr(5, std::string(c.rows[0]).size()), c.rows[0]);
     EXPECT_EQ(run.shown[0].Row(7).substr(5, std::string(c.rows[1]).size()), c.rows[1]);
     EXPECT_EQ(run.shown[0].Row(23).substr(30, 19), "HIT ANY KEY TO QUIT");
-    EXPECT_EQ(Content("race/AVERAGES.TXT"), kDatabase);
-    EXPECT_EQ(Listing("race"), (std::vector<std::string>{"AVERAGES.TXT", "DATA", "DISPLAY"}));
+    EXPECT_EQ(scratch_.Content("race/AVERAGES.TXT"), kDatabase);
+    EXPECT_EQ(scratch_.Listing("race"),
+              (std::vector<std::string>{"AVERAGES.TXT", "DATA", "DISPLAY"}));
   }
 }
 

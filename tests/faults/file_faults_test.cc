@@ -6,18 +6,13 @@
 // naming the file; the files it wrote before the failing one must be whole
 // (as a run without the fault writes them), every other file exactly as it
 // was, and no temporary file may be left in the folder.
-#include <dirent.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +24,7 @@
 #include "pastperf/result_record.h"
 #include "testing/faulty_folder.h"
 #include "testing/memory_folder.h"
+#include "testing/scratch_folder.h"
 #include "testing/scripted_frontend.h"
 
 namespace furlex {
@@ -80,44 +76,23 @@ std::vector<std::string> ResultFileNames() {
   return names;
 }
 
-// A temporary race folder, removed with its files at the end of the test.
+// A temporary race folder, removed whole at the end of the test.
 class TemporaryFolder {
  public:
-  TemporaryFolder() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/furlex-faults-XXXXXX";
-    path_ = ::mkdtemp(pattern.data()) ? pattern : "";
-  }
-  ~TemporaryFolder() {
-    for (const auto& entry : Read()) ::unlink((path_ + "/" + entry.first).c_str());
-    ::rmdir(path_.c_str());
-  }
-  const std::string& path() const { return path_; }
+  const std::string& path() const { return scratch_.path(); }
 
   void Write(const Files& files) const {
-    for (const auto& [name, content] : files) {
-      std::ofstream(path_ + "/" + name, std::ios::binary) << content;
-    }
+    for (const auto& [name, content] : files) scratch_.Write(name, content);
   }
   // Every entry of the folder, hidden ones included, with its content.
   Files Read() const {
     Files files;
-    DIR* directory = ::opendir(path_.c_str());
-    if (directory == nullptr) return files;
-    while (const dirent* entry = ::readdir(directory)) {
-      const std::string name = entry->d_name;
-      if (name == "." || name == "..") continue;
-      std::ifstream file(path_ + "/" + name, std::ios::binary);
-      std::ostringstream content;
-      content << file.rdbuf();
-      files[name] = content.str();
-    }
-    ::closedir(directory);
+    for (const std::string& name : scratch_.Listing()) files[name] = scratch_.Content(name);
     return files;
   }
 
  private:
-  std::string path_;
+  ScratchFolder scratch_{"furlex-faults"};
 };
 
 // One program, the keys that take it through its files, and those files in
