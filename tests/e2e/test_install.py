@@ -171,7 +171,7 @@ class InstallTest(unittest.TestCase):
             with Terminal(self.installed("RAZAVU"), folder,
                           env={"PATH": real + ":" + PLAIN_PATH}) as t:
                 t.wait_text(2, 20, "RAZAVU: THE FACTOR VALUES OF THE FORECAST")
-                for row in range(6, 14):  # Enter keeps each value
+                for row in range(6, 15):  # Enter keeps each value
                     t.wait_text(row, 58, "? ")
                     t.type("")
                 t.wait_text(23, 16, "? ")
@@ -189,7 +189,7 @@ class InstallTest(unittest.TestCase):
         try:
             with Terminal(self.installed("RAZAVU"), folder, env={"PATH": PLAIN_PATH}) as t:
                 t.wait_text(2, 20, "RAZAVU: THE FACTOR VALUES OF THE FORECAST")
-                for row in range(6, 14):
+                for row in range(6, 15):
                     t.wait_text(row, 58, "? ")
                     t.type("")
                 t.wait_text(23, 16, "? ")
