@@ -20,10 +20,12 @@ const std::array<FactorInfo, kFactorCount> kFactorInfo = {{
 }};
 
 // The weights fitted on 5,089 real races of 1997 to 2003 (furlex-backtest
-// --fit, bench/README); class and times in the money came out below 0.
+// --fit, bench/README). The market holds nearly all that the elements tell:
+// on top of it they weigh little, and the market a little more than its
+// own chances say (favourites win more often than their odds allow).
 FactorValues DefaultFactorValues() {
   FactorValues values;
-  values.weights = {0.051f, 0.081f, 0.173f, -0.063f, -0.037f, 0.264f, 0.367f, 1.0f};
+  values.weights = {0.001f, -0.009f, 0.002f, -0.018f, -0.001f, -0.01f, -0.011f, 1.072f};
   values.margin_percent = 20.0f;
   return values;
 }
