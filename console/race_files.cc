@@ -71,7 +71,7 @@ void WriteItems(RaceFolder& folder, const std::string& name, const std::vector<I
 }
 
 RaceNames ReadNames(RaceFolder& folder) {
-  const std::vector<std::string> texts = ReadTexts(folder, "NAMES", kSlots + 2);
+  const std::vector<std::string> texts = ReadTexts(folder, "NAMES", kNamesItems);
   RaceNames names;
   for (int i = 0; i < kSlots; ++i) names.names[i] = texts[i];
   names.header.date = texts[kSlots];

@@ -75,6 +75,8 @@ struct RaceNames {
 };
 
 RaceNames ReadNames(RaceFolder& folder);
+// How many texts NAMES and the first form of DATA hold.
+inline constexpr int kNamesItems = kSlots + 2;
 // The twelve texts of NAMES and of the first form of DATA, in file order.
 std::vector<Item> NamesItems(const RaceNames& names);
 
