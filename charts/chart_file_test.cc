@@ -69,7 +69,7 @@ TEST(OddsFile, IsAChartFileNamedOdds) {
 // ODDS with `value` as the text of item `item`, the others usual odds.
 std::string OddsWith(int item, const std::string& value) {
   std::string line;
-  const char* const kUsual[kSlots] = {"2.5", "3", "10", "2", "3.5", "0", "0", "0", "0", "0"};
+  static const char* const kUsual[kSlots] = {"2.5", "3", "10", "2", "3.5", "0", "0", "0", "0", "0"};
   for (int i = 0; i < kSlots; ++i) line += (i + 1 == item ? value : kUsual[i]) + ",";
   return line +
          "\"6/14/26\",\"AP/3\",\"ALYSHEBA\",\"BET TWICE\",\"SHERLUCK\",\"EASY GOER\","
