@@ -86,6 +86,15 @@ std::vector<Item> NamesItems(const RaceNames& names) {
   return items;
 }
 
+std::string ShownName(const std::string& name) {
+  return name.substr(0, kLongestName);
+}
+
+RaceHeader ShownHeader(const RaceHeader& header) {
+  return {header.date.substr(0, kLongestDate),
+          header.track_race_class.substr(0, kLongestTrackRaceClass)};
+}
+
 std::string ReadDisplay(RaceFolder& folder) {
   return ReadTexts(folder, "DISPLAY", 1)[0];
 }
