@@ -14,7 +14,8 @@ const ProgramHelp kPrograms[] = {
      "horses its weight today and its last three races (the 2nd and 3rd come\n"
      "from the horse database when the horse is listed there). Rates and ranks\n"
      "the field, writes the results, then its change-data menu enters one\n"
-     "horse or the whole race again, or goes on.\n",
+     "horse or the whole race again, or goes on. A number answer is read as\n"
+     "far as its number goes and the rest is passed over (3RD is 3).\n",
      "DISPLAY, NAMES, AVERAGES.TXT (checked before anything is asked)",
      "ELEDATA, DATA, CHTLATE.DAT, DATASAV, SPEEDATA, ADATA", "DARAVIVA"},
     {"TOOLDESK",
@@ -46,11 +47,13 @@ const ProgramHelp kPrograms[] = {
     {"DARAVIVA",
      "Entry of the handicapping elements of each horse of your own in the race\n"
      "of NAMES: the speed figure of its last race (0 to 150), its class rating\n"
-     "(1 lowest to 10 graded stakes), its times in the money (0 to 999), its\n"
-     "jockey's winning percentage (0 to 100, charted as the jockey figure 1\n"
-     "strongest to 8 weakest), its finishing position in the last race (1 to\n"
-     "30) and its morning-line odds (5-2, 5/2, 3-1, 3 or EVEN). Enter alone\n"
-     "keeps the answer shown in brackets, or leaves the element not known (0).\n",
+     "(0 to 10, decimals too: 1 lowest to 10 graded stakes; 0 is none), its\n"
+     "times in the money (0 to 999), its jockey's winning percentage (0 to\n"
+     "100, charted as the jockey figure 1 strongest to 8 weakest), its\n"
+     "finishing position in the last race (1 to 30) and its morning-line odds\n"
+     "(5-2, 5/2, 3-1, 3 or EVEN). A number answer is one number and nothing\n"
+     "more: 1ST, 18% and 1/2 are refused, with the reason. Enter alone keeps\n"
+     "the answer shown in brackets, or leaves the element not known (0).\n",
      "DISPLAY, NAMES, and ELEMENTS when an earlier entry left it",
      "CHTPACE.DAT, CHTGRADE.DAT, CHTPURSE.DAT, CHTRIDER.DAT,\n"
      "             CHTPRIOR.DAT, ODDS (odds to one), ELEMENTS (the answers)",
@@ -61,9 +64,11 @@ const ProgramHelp kPrograms[] = {
      "weight term (12.5 / weight today) and its tie-break, so that PASTPERF\n"
      "finds them in the next race. A horse already listed gets its new value\n"
      "in place; a new one is added before ZZEND. When AVERAGES.TXT links to\n"
-     "your one database (~/.local/share/furlex/, as the preparing script makes\n"
-     "it), that file is replaced and the link kept, under a lock against a\n"
-     "posting from another race folder. Then DBPOST quits.\n",
+     "your one database, as the preparing script makes it, that file is\n"
+     "replaced and the link kept, under a lock against a posting from another\n"
+     "race folder. Then DBPOST quits. Your one database is\n"
+     "$XDG_DATA_HOME/furlex/AVERAGES.TXT (~/.local/share/furlex/AVERAGES.TXT\n"
+     "when XDG_DATA_HOME is not set to an absolute path).\n",
      "DISPLAY, DATA, AVERAGES.TXT", "AVERAGES.TXT, AVERAGES.BAK (the database as it was)",
      "none: quits to the system"},
     {"PROGNOS",
@@ -77,16 +82,18 @@ const ProgramHelp kPrograms[] = {
     {"RAZAVU",
      "Changes the factor values of the forecast, kept in FACTORS: the weight of\n"
      "each of the seven factors and the overlay margin, each asked in turn\n"
-     "(Enter keeps the value in force). After \"Correct (Y/N)?\" it writes\n"
+     "(Enter keeps the value in force; an answer is one number and nothing\n"
+     "more, but for a % after the margin). After \"Correct (Y/N)?\" it writes\n"
      "FACTORS (through its link to your own copy, the link kept).\n",
      "DISPLAY, FACTORS", "FACTORS", "PROGNOS, which shows the forecast the new values give"},
 };
 
 constexpr char kRaceBegins[] =
     "A race begins with RACEGATE, started with no arguments in a race folder:\n"
-    "a directory holding DISPLAY, AVERAGES.TXT and the five chart files (see\n"
-    "furlex(7), THE RACE FOLDER). What to type at each question: furlex(7),\n"
-    "WHAT TO TYPE.\n";
+    "a directory holding DISPLAY and AVERAGES.TXT, as the preparing script\n"
+    "leaves it; the programs write the other files (furlex(7), THE RACE\n"
+    "FOLDER). To go on with a race after Ctrl-C, start TOOLDESK in its race\n"
+    "folder. What to type at each question: furlex(7), WHAT TO TYPE.\n";
 
 }  // namespace
 

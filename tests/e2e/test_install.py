@@ -78,8 +78,12 @@ class InstallTest(unittest.TestCase):
                     result = run([program] + refused)
                     self.assertEqual(result.returncode, 2, refused)
                     self.assertEqual(result.stdout, b"")
-                    self.assertTrue(result.stderr.decode().startswith("Usage: " + name),
-                                    result.stderr)
+                    # The argument refused is named, then the usage line.
+                    lines = result.stderr.decode().splitlines()
+                    self.assertEqual(len(lines), 2, result.stderr)
+                    self.assertTrue(lines[0].startswith(name + ": "), result.stderr)
+                    self.assertIn('"%s"' % refused[-1], lines[0])
+                    self.assertTrue(lines[1].startswith("Usage: " + name), result.stderr)
 
     def test_the_manual_page_renders_without_warnings(self):
         page = os.path.join(self.prefix, "share", "man", "man7", "furlex.7")
