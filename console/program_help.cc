@@ -45,18 +45,21 @@ const ProgramHelp kPrograms[] = {
     {"CHTPRIOR", "The last-race chart: where each horse finished in its last race.\n",
      "DISPLAY, NAMES, CHTPRIOR.DAT", "nothing", "PLOTPICK, after a key"},
     {"DARAVIVA",
-     "Entry of the handicapping elements of each horse of your own in the race\n"
-     "of NAMES: the speed figure of its last race (0 to 150), its class rating\n"
-     "(0 to 10, decimals too: 1 lowest to 10 graded stakes; 0 is none), its\n"
-     "times in the money (0 to 999), its jockey's winning percentage (0 to\n"
-     "100, charted as the jockey figure 1 strongest to 8 weakest), its\n"
-     "finishing position in the last race (1 to 30) and its morning-line odds\n"
-     "(5-2, 5/2, 3-1, 3 or EVEN). A number answer is one number and nothing\n"
-     "more: 1ST, 18% and 1/2 are refused, with the reason. Enter alone keeps\n"
-     "the answer shown in brackets, or leaves the element not known (0).\n",
+     "First the runners of the race of NAMES, yours and the others (2 to 30,\n"
+     "or 0 for not known), which the forecast prices your horses against.\n"
+     "Then the handicapping elements of each horse of your own: the speed\n"
+     "figure of its last race (0 to 150), its class rating (0 to 10, decimals\n"
+     "too: 1 lowest to 10 graded stakes; 0 is none), its times in the money\n"
+     "(0 to 999), its jockey's winning percentage (0 to 100, charted as the\n"
+     "jockey figure 1 strongest to 8 weakest), its finishing position in the\n"
+     "last race (1 to 30) and its morning-line odds (5-2, 5/2, 3-1, 3 or\n"
+     "EVEN). A number answer is one number and nothing more: 1ST, 18% and 1/2\n"
+     "are refused, with the reason. Enter alone keeps the answer shown in\n"
+     "brackets, or leaves the element not known (0).\n",
      "DISPLAY, NAMES, and ELEMENTS when an earlier entry left it",
      "CHTPACE.DAT, CHTGRADE.DAT, CHTPURSE.DAT, CHTRIDER.DAT,\n"
-     "             CHTPRIOR.DAT, ODDS (odds to one), ELEMENTS (the answers)",
+     "             CHTPRIOR.DAT, ODDS (odds to one), ELEMENTS (the answers\n"
+     "             and the runners)",
      "TOOLDESK"},
     {"DBPOST",
      "Adds the horses of your own that PASTPERF rated (the result record in\n"
@@ -72,19 +75,28 @@ const ProgramHelp kPrograms[] = {
      "DISPLAY, DATA, AVERAGES.TXT", "AVERAGES.TXT, AVERAGES.BAK (the database as it was)",
      "none: quits to the system"},
     {"PROGNOS",
-     "The forecast of the race in DATA: each rated horse's chance to win, with\n"
-     "a bar, its fair odds, the odds on offer (ODDS) and whether they make it an\n"
-     "overlay, from the ratings, CHTLATE.DAT, the five element charts and the\n"
-     "factor values in FACTORS (RAZAVU changes them). A file of another race is\n"
-     "left out, and the screen names it.\n",
-     "DISPLAY, DATA, CHTLATE.DAT, the five chart files, ODDS, FACTORS", "nothing",
-     "TOOLDESK, after a key"},
+     "The forecast of the race in DATA as it is run: each horse of your own\n"
+     "(slots 6 to 10) with its chance to win, a bar, its fair odds, the odds\n"
+     "on offer (ODDS) and whether they make it an overlay, and the runners you\n"
+     "did not type (the runners DARAVIVA asked) in one row; the preset horses\n"
+     "are not in the race. From the ratings, CHTLATE.DAT, the five element\n"
+     "charts, the market's chance of the odds on offer and the factor values\n"
+     "in FACTORS (RAZAVU changes them). A file of another race is left out,\n"
+     "and the screen names it. Measured on races it was not fitted on, the\n"
+     "forecast's top pick wins as often as the betting favourite; its overlays\n"
+     "are rare, and no edge of theirs is shown: at margins below 20 they lost\n"
+     "more than betting every favourite. Take \"*\" as a horse worth a second\n"
+     "look, not as a proven bet.\n",
+     "DISPLAY, DATA, CHTLATE.DAT, the five chart files, ODDS, ELEMENTS\n"
+     "             (the runners), FACTORS",
+     "nothing", "TOOLDESK, after a key"},
     {"RAZAVU",
      "Changes the factor values of the forecast, kept in FACTORS: the weight of\n"
-     "each of the seven factors and the overlay margin, each asked in turn\n"
-     "(Enter keeps the value in force; an answer is one number and nothing\n"
-     "more, but for a % after the margin). After \"Correct (Y/N)?\" it writes\n"
-     "FACTORS (through its link to your own copy, the link kept).\n",
+     "each of the eight factors (seven elements and the market) and the\n"
+     "overlay margin, each asked in turn (Enter keeps the value in force; an\n"
+     "answer is one number and nothing more, but for a % after the margin).\n"
+     "After \"Correct (Y/N)?\" it writes FACTORS (through its link to your own\n"
+     "copy, the link kept).\n",
      "DISPLAY, FACTORS", "FACTORS", "PROGNOS, which shows the forecast the new values give"},
 };
 

@@ -17,7 +17,7 @@ SYSTEM = ["RACEGATE", "PASTPERF", "TOOLDESK", "PLOTPICK", "CHTPACE", "CHTLATE", 
 # Real programs FURLEX ships for the names outside the ten; what some of
 # their --help says they do.
 COMPANIONS = ["DARAVIVA", "DBPOST", "PROGNOS", "RAZAVU"]
-ABOUT = {"DARAVIVA": "Entry of the handicapping elements of each horse of your own",
+ABOUT = {"DARAVIVA": "Then the handicapping elements of each horse of your own",
          "DBPOST": "to the horse database AVERAGES.TXT",
          "PROGNOS": "The forecast of the race in DATA",
          "RAZAVU": "Changes the factor values of the forecast, kept in FACTORS"}
