@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console/temporary_files.h"
+
 namespace furlex {
 namespace {
 
@@ -108,7 +110,8 @@ void DirectoryFolder::Replace(const std::string& name, std::string_view content)
   std::string path = PathOf(name);
   int link_error = 0;
   if (!FollowLinks(&path, &link_error)) Fail("write", name, link_error);
-  std::string temporary = FolderOf(path) + "/." + BaseOf(path) + ".XXXXXX";
+  RemoveStaleTemporaries(FolderOf(path), BaseOf(path));
+  std::string temporary = TemporaryTemplate(FolderOf(path), BaseOf(path), ::getpid());
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) Fail("write", name, errno);
   int error = WriteTemporary(name, fd, content);
