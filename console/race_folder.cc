@@ -67,6 +67,25 @@ std::string BaseOf(const std::string& path) {
   return path.substr(path.rfind('/') + 1);
 }
 
+// Gives the temporary file `fd` what the file it replaces at `path` has:
+// its mode, and its owner and group as far as this process may give them
+// (a group of the user's own, say, but no other user). A new file gets the
+// mode any new file would get (mkostemp made it 0600). Returns 0 or the
+// errno value of a failed fchmod.
+int TakeOwnerAndMode(int fd, const std::string& path) {
+  struct stat old {};
+  if (::stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return ::fchmod(fd, 0666 & ~mask) == 0 ? 0 : errno;
+  }
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  }
+  // After the owner: a change of owner may clear the set-id bits.
+  return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
+}
+
 // A hold on a lock file, given up when the file is closed.
 class LockHold : public RaceFolder::Hold {
  public:
@@ -116,12 +135,7 @@ void DirectoryFolder::Replace(const std::string& name, std::string_view content)
   if (fd < 0) Fail("write", name, errno);
   int error = WriteTemporary(name, fd, content);
   if (error == 0) error = SyncTemporary(name, fd);
-  // mkostemp creates the file 0600; give it the mode a new file would get.
-  if (error == 0) {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(fd, 0666 & ~mask) != 0) error = errno;
-  }
+  if (error == 0) error = TakeOwnerAndMode(fd, path);
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0) error = RenameTemporary(name, temporary, path);
   if (error != 0) {

@@ -133,6 +133,17 @@ TEST_F(LinkedFolderTest, AHoldKeepsEveryOtherHoldOfTheSameFileWaiting) {
   EXPECT_EQ(scratch_.Listing("race2"), std::vector<std::string>{"AVERAGES.TXT"});
 }
 
+TEST_F(LinkedFolderTest, AReplacedTargetKeepsItsMode) {
+  scratch_.Write("shared/FACTORS", "\"PACE\",1\r\n");
+  ASSERT_EQ(::chmod(Path("shared/FACTORS").c_str(), 0600), 0);
+  Link(Path("shared/FACTORS"), "race/FACTORS");
+  DirectoryFolder(Path("race")).Replace("FACTORS", "\"PACE\",2\r\n");
+  struct stat info {};
+  ASSERT_EQ(::stat(Path("shared/FACTORS").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(LinkTarget("race/FACTORS"), Path("shared/FACTORS"));
+}
+
 TEST_F(LinkedFolderTest, AHoldOnAPlainFileIsBesideIt) {
   scratch_.Write("race/AVERAGES.TXT", "\"ZZEND\",1\r\n");
   DirectoryFolder race(Path("race"));
