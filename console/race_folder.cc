@@ -169,6 +169,12 @@ std::unique_ptr<RaceFolder::Hold> DirectoryFolder::HoldForChange(const std::stri
   std::string path = PathOf(name);
   int error = 0;
   if (!FollowLinks(&path, &error)) Fail("lock", name, error);
+  // Only a file is changed under a hold: anything else (a folder, a device)
+  // is refused before the lock file is made beside it.
+  struct stat target {};
+  if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+    throw ServiceError("cannot lock " + name + ": not a regular file");
+  }
   const std::string lock = FolderOf(path) + "/." + BaseOf(path) + ".lock";
   const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) Fail("lock", name, errno);

@@ -144,6 +144,26 @@ TEST_F(LinkedFolderTest, AReplacedTargetKeepsItsMode) {
   EXPECT_EQ(LinkTarget("race/FACTORS"), Path("shared/FACTORS"));
 }
 
+// A hold is for a file: a link that leads to a folder (or a device) is
+// refused, and nothing is made beside it.
+TEST_F(LinkedFolderTest, AHoldOnWhatIsNoFileIsRefusedAndLeavesNoLock) {
+  ASSERT_EQ(::mkdir(Path("shared/AVERAGES.TXT").c_str(), 0700), 0);
+  Link(Path("shared/AVERAGES.TXT"), "race/AVERAGES.TXT");
+  Link("/dev/null", "race/FACTORS");
+  DirectoryFolder race(Path("race"));
+  for (const char* name : {"AVERAGES.TXT", "FACTORS"}) {
+    try {
+      race.HoldForChange(name);
+      ADD_FAILURE() << name << " held";
+    } catch (const ServiceError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                std::string("cannot lock ") + name + ": not a regular file");
+    }
+  }
+  EXPECT_EQ(scratch_.Listing("shared"), std::vector<std::string>{"AVERAGES.TXT"});
+  EXPECT_EQ(scratch_.Listing("race"), (std::vector<std::string>{"AVERAGES.TXT", "FACTORS"}));
+}
+
 TEST_F(LinkedFolderTest, AHoldOnAPlainFileIsBesideIt) {
   scratch_.Write("race/AVERAGES.TXT", "\"ZZEND\",1\r\n");
   DirectoryFolder race(Path("race"));
