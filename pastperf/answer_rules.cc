@@ -15,6 +15,7 @@ constexpr float kMostLengths = 1000;
 }  // namespace
 
 std::optional<float> ApplyRule(AnswerRule rule, std::string_view answer) {
+  if (HasZeroDenominator(answer)) return std::nullopt;  // no number at all
   const float value = TextToNumber(answer);
   switch (rule) {
     case AnswerRule::kTime:

@@ -69,6 +69,14 @@ TEST(ApplyRule, AcceptsAndRejectsAsEachRuleSays) {
       {AnswerRule::kLengths, "1000.5", kRejected},  // no race is lost by that much
       {AnswerRule::kLengths, "1e40", kRejected},    // would be an infinity
       {AnswerRule::kLengths, "-1e40", kRejected},
+      // A fraction with a zero denominator is no number, whatever the rule.
+      {AnswerRule::kTime, "1/0", kRejected},
+      {AnswerRule::kPost, "3/0", kRejected},
+      {AnswerRule::kDistance, "6 1/0", kRejected},
+      {AnswerRule::kWeight, "120 1/0", kRejected},
+      {AnswerRule::kCall, "2/00", kRejected},
+      {AnswerRule::kLengths, "1/0", kRejected},
+      {AnswerRule::kLengths, "1/2", 0.5f},
   };
   for (const auto& c : kCases) {
     const std::optional<float> value = ApplyRule(c.rule, c.answer);

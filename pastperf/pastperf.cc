@@ -34,7 +34,7 @@ void AskTodaysDistance(Console& console, RatingRun& run) {
     const std::string answer =
         console.AskAt(12, 18, "Enter distance of this race in furlongs ", AskForm::kPlain);
     const float distance = TextToNumber(answer);
-    if (distance >= 1 && distance <= 13) {
+    if (!HasZeroDenominator(answer) && distance >= 1 && distance <= 13) {
       run.race_distance_text = answer;
       run.race_distance = distance;
       break;

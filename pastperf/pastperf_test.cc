@@ -163,6 +163,7 @@ TEST(Pastperf, TodaysDistanceIsAskedUntilItIsFromOneToThirteen) {
       {{"13"}, "13"},
       {{"8.5 FURLONGS"}, "8.5 FURLONGS"},     // the number it begins with counts
       {{"1/2", "13 1/2", "6 1/2"}, "6 1/2"},  // fractions: 0.5 and 13.5 are out
+      {{"1/0", "6 1/0", "8"}, "8"},           // a zero denominator is no number
   };
   for (const auto& c : kCases) {
     ProgramRun run;
