@@ -189,7 +189,7 @@ TEST(Pastperf, TodaysDistanceIsAskedUntilItIsFromOneToThirteen) {
   }
 }
 
-TEST(Pastperf, NAtTheConfirmationEntersTheHorseAgainAndTheParPenaltyStays) {
+TEST(Pastperf, NAtTheConfirmationEntersTheHorseAgainAndRatesItFromTheNewEntryAlone) {
   ProgramRun run;
   PutRace(run.folder, {"RUN FAST", "", "", "", ""}, kAverages);
   run.keys.Type("13").PressAnyKey();  // par 2.432: a figure of 1.18 is within it
@@ -212,7 +212,8 @@ TEST(Pastperf, NAtTheConfirmationEntersTheHorseAgainAndTheParPenaltyStays) {
   EXPECT_EQ(ScreensAskingAt(run.keys, 1, 72)[1].Row(5), std::string(80, ' '));
 
   const float f1 = HandFigure(2.9f, -0.0015f, 120, 3, 1, 0.016f);
-  const float rating6 = HandRating(f1, 0.284f, f1, 0.284f, f1, 0.284f, 120, 0.01f, 0.004f, 0.003f);
+  // No par penalty: the first entry was within par, the one taken is not.
+  const float rating6 = HandRating(f1, 0.284f, f1, 0.284f, f1, 0.284f, 120, 0, 0.004f, 0.003f);
   ExpectResultRecords(run.folder,
                       RaceRecord((PresetSum() + rating6) / 6, {"RUN FAST", "", "", "", ""}, "13",
                                  {rating6, 0, 0, 0, 0}, {120, 0, 0, 0, 0}, {6, 0, 0, 0, 0}));
