@@ -17,6 +17,8 @@ constexpr int kFirstUserSlot = kPresetSlots + 1;
 // table; a cleared screen.
 void StartRun(Services& services, RatingRun& run) {
   CheckRaceFolder(services.folder);
+  // A broken database is found before anything is typed, as a missing one.
+  CheckHorseDatabase(services.folder);
   const std::string display = ReadDisplay(services.folder);
   const RaceNames names = ReadNames(services.folder);
   if (DisplayAsksForColour(display, ColourRule::kOnlyOne)) {

@@ -300,10 +300,14 @@ TEST(Pastperf, AFaultyFileEndsTheProgramAndChangesNoResultFile) {
       {"NAMES", nullptr, Ending::Error("cannot open NAMES: no such file"), false},
       {"NAMES", "\"A\",\"B\",\"C\",\"D\",\"E\",\"F\",\"G\",\"H\",\"I\"\r\n",
        Ending::Error("cannot read NAMES: it ends after 9 of 12 items"), false},
+      // So is a broken database.
       {"AVERAGES.TXT", "\"OTHER\",1.5\r\n",
-       Ending::Error("cannot read AVERAGES.TXT: it ends before its ZZEND record"), true},
+       Ending::Error("cannot read AVERAGES.TXT: line 1, after horse \"OTHER\": it ends before its "
+                     "ZZEND record"),
+       false},
       {"AVERAGES.TXT", "\"OTHER\",1.5,\"NEXT\",N/A,\"ZZEND\",0\r\n",
-       Ending::Error("cannot read AVERAGES.TXT: item 4 is not a number"), true},
+       Ending::Error("cannot read AVERAGES.TXT: line 1, horse \"NEXT\": the value is not a number"),
+       false},
   };
   for (const auto& c : kCases) {
     ProgramRun run;
