@@ -42,7 +42,9 @@ struct Posted {
 std::vector<Posted> PostToDatabase(RaceFolder& folder, const std::vector<Posting>& postings) {
   const std::unique_ptr<RaceFolder::Hold> hold = folder.HoldForChange(kDatabaseFile);
   const std::string before = ReadWhole(folder, kDatabaseFile);
-  std::vector<DatabaseRecord> records = DecodeDatabase(before);
+  // What follows the end record is no program's, and is carried over.
+  std::string after_end;
+  std::vector<DatabaseRecord> records = DecodeDatabase(before, &after_end);
   std::vector<Posted> posted;
   for (const Posting& posting : postings) {
     std::optional<float> old_value;
@@ -50,7 +52,7 @@ std::vector<Posted> PostToDatabase(RaceFolder& folder, const std::vector<Posting
     posted.push_back({posting, old_value});
   }
   folder.Replace(kDatabaseBackup, before);
-  folder.Replace(kDatabaseFile, EncodeDatabase(records));
+  folder.Replace(kDatabaseFile, EncodeDatabase(records, after_end));
   return posted;
 }
 

@@ -209,6 +209,34 @@ TEST_F(DbpostTest, AddsAndUpdatesInPlaceKeepsTheOrderAndTheBackup) {
   EXPECT_EQ(scratch_.Content("race/AVERAGES.BAK"), first_posting);
 }
 
+// Whatever follows the end record is no program's: a posting keeps it as
+// it stands, byte for byte.
+TEST_F(DbpostTest, WhatFollowsTheEndRecordIsCarriedOver) {
+  const ResultRecord record = RatedRace();
+  static const struct {
+    const char* end_record;  // the end record and its separator
+    const char* after;
+  } kCases[] = {
+      {"\"ZZEND\",1.4\r\n", "\"OLD HORSE\",1.2\r\nnotes, not a number\r\n\x01\xff"},
+      {"\"ZZEND\",1.4,", "\"ON THE SAME LINE\",2"},
+      {"\"ZZEND\",1.4\n", "\r\n\r\n"},
+      {"\"ZZEND\",1.4", ""},
+  };
+  for (const auto& c : kCases) {
+    MakeRace("race", DataLine(record));
+    scratch_.Write("race/AVERAGES.TXT",
+                   std::string("\"AMBER WHISTLE\",1.112\r\n") + c.end_record + c.after);
+    EXPECT_EQ(Post("race").ending, Ending::Quit());
+    const std::string posted = scratch_.Content("race/AVERAGES.TXT");
+    const std::string end = "\"ZZEND\",1.4\r\n";
+    ASSERT_NE(posted.find(end), std::string::npos);
+    EXPECT_EQ(posted.substr(posted.find(end) + end.size()), c.after);
+    std::string after;
+    EXPECT_EQ(DecodeDatabase(posted, &after).size(), 5u);  // three horses posted
+    EXPECT_EQ(after, c.after);
+  }
+}
+
 TEST_F(DbpostTest, ThroughALinkTheSharedDatabaseIsReplacedAndTheLinkKept) {
   const ResultRecord record = RatedRace();
   MakeRace("race", DataLine(record));
