@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "console/temporary_files.h"
 
@@ -86,6 +88,20 @@ int TakeOwnerAndMode(int fd, const std::string& path) {
   return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
 }
 
+// How often a hold is tried while the patience lasts.
+constexpr std::chrono::milliseconds kHoldRetry(20);
+
+// flock(fd, operation) on the lock file of `name`: true when held, false
+// when another holds it (LOCK_NB); any other failure is reported.
+bool Lock(int fd, int operation, const std::string& name) {
+  while (::flock(fd, operation) != 0) {
+    if (errno == EINTR) continue;
+    if (errno == EWOULDBLOCK) return false;
+    Fail("lock", name, errno);
+  }
+  return true;
+}
+
 // A hold on a lock file, given up when the file is closed.
 class LockHold : public RaceFolder::Hold {
  public:
@@ -107,7 +123,8 @@ void ThrowFileError(const char* verb, const std::string& name, int error) {
   throw FileError(verb, name, error);
 }
 
-std::unique_ptr<RaceFolder::Hold> RaceFolder::HoldForChange(const std::string& /*name*/) {
+std::unique_ptr<RaceFolder::Hold> RaceFolder::HoldForChange(
+    const std::string& /*name*/, const std::function<void()>& /*while_waiting*/) {
   return std::make_unique<Hold>();
 }
 
@@ -165,7 +182,8 @@ int DirectoryFolder::RenameTemporary(const std::string& /*name*/, const std::str
   return ::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
 }
 
-std::unique_ptr<RaceFolder::Hold> DirectoryFolder::HoldForChange(const std::string& name) {
+std::unique_ptr<RaceFolder::Hold> DirectoryFolder::HoldForChange(
+    const std::string& name, const std::function<void()>& while_waiting) {
   std::string path = PathOf(name);
   int error = 0;
   if (!FollowLinks(&path, &error)) Fail("lock", name, error);
@@ -178,14 +196,20 @@ std::unique_ptr<RaceFolder::Hold> DirectoryFolder::HoldForChange(const std::stri
   const std::string lock = FolderOf(path) + "/." + BaseOf(path) + ".lock";
   const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) Fail("lock", name, errno);
-  while (::flock(fd, LOCK_EX) != 0) {
-    if (errno != EINTR) {
-      error = errno;
-      ::close(fd);
-      Fail("lock", name, error);
+  // Closed, and so given up, however this ends.
+  auto hold = std::make_unique<LockHold>(fd);
+  // Tried at once and again while the patience lasts; then the waiter is
+  // told, and the wait goes on for as long as it takes.
+  const auto patience_ends = std::chrono::steady_clock::now() + hold_patience_;
+  while (!Lock(fd, LOCK_EX | LOCK_NB, name)) {
+    if (std::chrono::steady_clock::now() >= patience_ends) {
+      if (while_waiting) while_waiting();
+      Lock(fd, LOCK_EX, name);
+      break;
     }
+    std::this_thread::sleep_for(kHoldRetry);
   }
-  return std::make_unique<LockHold>(fd);
+  return hold;
 }
 
 }  // namespace furlex

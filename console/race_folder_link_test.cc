@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -162,6 +163,37 @@ TEST_F(LinkedFolderTest, AHoldOnWhatIsNoFileIsRefusedAndLeavesNoLock) {
   }
   EXPECT_EQ(scratch_.Listing("shared"), std::vector<std::string>{"AVERAGES.TXT"});
   EXPECT_EQ(scratch_.Listing("race"), (std::vector<std::string>{"AVERAGES.TXT", "FACTORS"}));
+}
+
+// A hold that another keeps past the folder's patience: the waiter is told
+// once, and goes on waiting until the other gives it up. One that is free
+// is had at once, and nobody is told.
+TEST_F(LinkedFolderTest, AWaitForAHoldIsToldOnceAndGoesOn) {
+  scratch_.Write("shared/AVERAGES.TXT", "\"ZZEND\",1\r\n");
+  Link(Path("shared/AVERAGES.TXT"), "race/AVERAGES.TXT");
+  DirectoryFolder first(Path("shared"));
+  DirectoryFolder second(Path("race"));
+  second.set_hold_patience(std::chrono::milliseconds(0));
+  int told = 0;
+  second.HoldForChange("AVERAGES.TXT", [&told] { ++told; }).reset();
+  EXPECT_EQ(told, 0);
+
+  std::unique_ptr<RaceFolder::Hold> hold = first.HoldForChange("AVERAGES.TXT");
+  std::promise<void> waiting;
+  std::atomic<bool> held_by_second{false};
+  std::thread other([&] {
+    std::unique_ptr<RaceFolder::Hold> second_hold = second.HoldForChange("AVERAGES.TXT", [&] {
+      ++told;
+      waiting.set_value();
+    });
+    held_by_second = true;
+  });
+  waiting.get_future().wait();
+  EXPECT_FALSE(held_by_second);
+  hold.reset();
+  other.join();
+  EXPECT_TRUE(held_by_second);
+  EXPECT_EQ(told, 1);
 }
 
 TEST_F(LinkedFolderTest, AHoldOnAPlainFileIsBesideIt) {

@@ -11,6 +11,7 @@
 #include "console/number_text.h"
 #include "pastperf/horse_database.h"
 #include "pastperf/rating.h"
+#include "testing/faulty_folder.h"
 #include "testing/program_run.h"
 #include "testing/scratch_folder.h"
 #include "testing/scripted_frontend.h"
@@ -296,6 +297,27 @@ TEST_F(DbpostTest, TwoPostingsAtOnceAreBothKept) {
 
 // Two DBPOSTs started at the same moment in two race folders, again and
 // again: every horse of both is in the database at the end.
+// A posting that waits for another's hold says so while it waits, and the
+// notice is gone once it has posted.
+TEST_F(DbpostTest, AWaitForAnotherPostingIsShown) {
+  MakeRace("race", DataLine(RatedRace()));
+  scratch_.Write("race/AVERAGES.TXT", kDatabase);
+  ScriptedFrontend keys;
+  keys.PressAnyKey();
+  FaultyFolder folder(scratch_.Path("race"));
+  folder.HoldElsewhere(kDatabaseFile);
+  Console console(keys);
+  Services services{console, folder};
+  EXPECT_EQ(RunProgram(RunDbpost, services), Ending::Quit());
+  ASSERT_EQ(keys.shown().size(), 2u);
+  const std::string notice =
+      "           Waiting for another posting to AVERAGES.TXT to finish ...            ";
+  EXPECT_EQ(keys.shown()[0].Row(23), notice);
+  EXPECT_EQ(keys.shown()[1].Row(23),
+            "                              HIT ANY KEY TO QUIT" + std::string(31, ' '));
+  EXPECT_NE(scratch_.Content("race/AVERAGES.TXT"), kDatabase);  // posted
+}
+
 TEST_F(DbpostTest, TwoDbpostsRacingEachOtherLoseNoHorse) {
   scratch_.Write("shared/AVERAGES.TXT", kDatabase);
   constexpr int kRounds = 10;
