@@ -5,7 +5,9 @@
 # made from the kit's on first use, and FACTORS a link to the user's one
 # set of factor values (which need not exist yet). A file or link the user
 # already has in the race folder is never touched, but for what a prepare
-# step cut short may have left: an empty kit file is copied anew.
+# step cut short may have left (an empty kit file is copied anew) and for a
+# link of AVERAGES.TXT or FACTORS that leads nowhere (its database moved, or
+# another XDG_DATA_HOME): it is made to lead to the user's files.
 #   scripts/prepare_race_folder.sh KIT_DIR RACE_DIR
 # The user's files are in $XDG_DATA_HOME/furlex (~/.local/share/furlex when
 # XDG_DATA_HOME is not set to an absolute path).
@@ -45,13 +47,18 @@ empty() {
 # Removes from the folder $1 what killed prepare steps left of the file $2.
 tidy() {
   for leftover in "$1/.$2.new."*; do
-    [ -f "$leftover" ] && [ ! -L "$leftover" ] || continue
+    if [ ! -f "$leftover" ] || [ -L "$leftover" ]; then continue; fi
     pid=${leftover##*.}
     case $pid in '' | *[!0-9]*) continue ;; esac
     if ! kill -0 "$pid" 2>/dev/null || [ -n "$(find "$leftover" -prune -mmin +1)" ]; then
       rm -f "$leftover"
     fi
   done
+}
+
+# Whether `path` is a link that leads nowhere.
+dangling() {
+  [ -L "$1" ] && [ ! -e "$1" ]
 }
 
 # Copies the file $1 to $2/$3, whole or not at all.
@@ -104,10 +111,15 @@ if ! has AVERAGES.TXT || [ -L "$race/AVERAGES.TXT" ] || empty "$race/AVERAGES.TX
     new=
   fi
 fi
-if ! has AVERAGES.TXT || empty "$race/AVERAGES.TXT"; then
+# A link that leads nowhere (its database moved away, or prepared with
+# another XDG_DATA_HOME) is made to lead to the user's database.
+if ! has AVERAGES.TXT || empty "$race/AVERAGES.TXT" || dangling "$race/AVERAGES.TXT"; then
   relink "$race/AVERAGES.TXT" "$shared/AVERAGES.TXT"
 fi
-if ! has FACTORS; then
+# FACTORS may lead nowhere until RAZAVU writes it: only a link that leads
+# elsewhere than the user's FACTORS is made to lead there.
+if ! has FACTORS ||
+  { dangling "$race/FACTORS" && [ "$(readlink "$race/FACTORS")" != "$shared/FACTORS" ]; }; then
   mkdir -p "$shared"
   relink "$race/FACTORS" "$shared/FACTORS"
 fi

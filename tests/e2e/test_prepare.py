@@ -92,6 +92,30 @@ class PrepareTest(unittest.TestCase):
         self.assertEqual(read(os.path.join(self.race, "CHTGRADE.DAT")), b"mine\r\n")
         self.assertEqual(os.listdir(self.shared), ["AVERAGES.TXT"])
 
+    def test_a_link_to_a_database_that_is_gone_leads_to_the_users_database(self):
+        first = dict(self.env, XDG_DATA_HOME=os.path.join(self.root, "a"))
+        self.assertEqual(self.prepare(first).returncode, 0)
+        shutil.rmtree(os.path.join(self.root, "a"))
+        self.assertEqual(self.prepare().returncode, 0)
+        for name in ["AVERAGES.TXT", "FACTORS"]:
+            self.assertEqual(os.readlink(os.path.join(self.race, name)),
+                             os.path.join(self.shared, name))
+        self.assertEqual(read(os.path.join(self.race, "AVERAGES.TXT")),
+                         read(os.path.join(KIT, "AVERAGES.TXT")))
+
+        # A link that leads somewhere stays; a FACTORS that leads nowhere is
+        # led to the user's FACTORS (not written yet), and then stays.
+        other = write(os.path.join(self.root, "mine", "AVERAGES.TXT"), b'"ZZEND",1\r\n')
+        os.remove(os.path.join(self.race, "AVERAGES.TXT"))
+        os.symlink(other, os.path.join(self.race, "AVERAGES.TXT"))
+        self.assertEqual(self.prepare(first).returncode, 0)
+        self.assertEqual(os.readlink(os.path.join(self.race, "AVERAGES.TXT")), other)
+        self.assertEqual(os.readlink(os.path.join(self.race, "FACTORS")),
+                         os.path.join(self.root, "a", "furlex", "FACTORS"))
+        self.assertEqual(self.prepare(first).returncode, 0)
+        self.assertEqual(os.readlink(os.path.join(self.race, "FACTORS")),
+                         os.path.join(self.root, "a", "furlex", "FACTORS"))
+
 
 if __name__ == "__main__":
     unittest.main()
