@@ -523,9 +523,10 @@ TEST(HorseAveragesSearch, FindsWhatReadingEveryItemFindsInFilesOfEveryShape) {
 // Plain records (16 bytes each) up to `offset`, then `tail`.
 std::string PlainRecordsThen(std::size_t offset, const std::string& tail) {
   std::string file;
-  for (int i = 0; file.size() + 16 <= offset; ++i) {
+  // Unsigned, so the number has its seven digits and no room for a sign.
+  for (unsigned i = 0; file.size() + 16 <= offset; ++i) {
     char record[17];
-    std::snprintf(record, sizeof record, "\"F%07d\",1.5\r\n", i % 10000000);
+    std::snprintf(record, sizeof record, "\"F%07u\",1.5\r\n", i % 10000000u);
     file += record;
   }
   // The rest, shorter than a record, in blanks before the next item.
