@@ -10,9 +10,9 @@
 #include <string>
 
 #include "console/console.h"
-#include "pastperf/horse_averages.h"
-#include "pastperf/rating.h"
-#include "pastperf/tables.h"
+#include "pastperf/database_question.h"
+#include "rating/rating.h"
+#include "rating/tables.h"
 
 namespace furlex {
 

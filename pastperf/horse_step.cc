@@ -1,6 +1,6 @@
 #include "pastperf/horse_step.h"
 
-#include "pastperf/answer_rules.h"
+#include "pastperf/answer_questions.h"
 
 namespace furlex {
 
