@@ -86,7 +86,7 @@ std::optional<float> ApplyRule(AnswerRule rule, std::string_view answer) {
       const std::optional<float> time = answer.find(':') == std::string_view::npos
                                             ? std::optional<float>(value)
                                             : PrintedTime(answer);
-      if (answer.empty() || !time || *time == 0 || *time > range.most) return std::nullopt;
+      if (answer.empty() || !time || !(*time > 0) || *time > range.most) return std::nullopt;
       return *time < range.least ? range.least : *time;
     }
     case AnswerRule::kTodaysDistance:

@@ -22,12 +22,14 @@ TEST(ApplyRule, AcceptsAndRejectsAsEachRuleSays) {
       {AnswerRule::kTime, "3.01", kRejected},
       {AnswerRule::kTime, "4", kRejected},
       {AnswerRule::kTime, "0", kRejected},
+      {AnswerRule::kTime, "-1.37", kRejected},  // no time is below 0
+      {AnswerRule::kTime, "-0.5", kRejected},
       {AnswerRule::kTime, "", kRejected},
       {AnswerRule::kTime, "ABC", kRejected},  // no number: 0
-      {AnswerRule::kTime, "-2", 1},           // below 1 becomes 1
+      {AnswerRule::kTime, "-2", kRejected},   // no time: below 0
       {AnswerRule::kTime, "0.5", 1},
       {AnswerRule::kTime, "1e40", kRejected},  // an infinity is above 3
-      {AnswerRule::kTime, "-1e40", 1},
+      {AnswerRule::kTime, "-1e40", kRejected},
       // A time typed as printed, minutes:seconds, in the time form.
       {AnswerRule::kTime, "1:10.4", 1.104f},
       {AnswerRule::kTime, "1:10", 1.10f},
