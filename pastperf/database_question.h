@@ -10,16 +10,10 @@
 
 #include "console/console.h"
 #include "rating/horse_averages.h"
+#include "rating/past_performance.h"
 #include "rating/rating.h"
 
 namespace furlex {
-
-// What a lookup settled about the 2nd and 3rd races of a horse.
-enum class EarlierRaces {
-  kFromDatabase,  // found: both take the database value; nothing is asked
-  kToBeEntered,   // not found, and the user answered "Y": they are entered
-  kDeclined,      // not found, and any answer but "Y": not entered
-};
 
 // The search of `name` into race2.figure, then race3.figure takes the same
 // value. When the horse is not found, asks "NO DATA IN DATABASE FOR THIS

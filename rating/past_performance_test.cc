@@ -1,4 +1,4 @@
-#include "pastperf/horse_step.h"
+#include "rating/past_performance.h"
 
 #include <gtest/gtest.h>
 
