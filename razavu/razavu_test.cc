@@ -216,7 +216,9 @@ TEST(Razavu, AnythingButYOrNAsksTheConfirmationAgain) {
   }
 }
 
-TEST(Razavu, ABrokenFactorsIsReportedAndNothingIsAskedOrWritten) {
+// RAZAVU is where a broken FACTORS is mended: the built-in values stand in
+// for it, the report says why, and "Y" writes a good FACTORS.
+TEST(Razavu, ABrokenFactorsIsReportedAndTheBuiltInValuesStandInForIt) {
   static const struct {
     const char* content;
     const char* report;
@@ -224,16 +226,32 @@ TEST(Razavu, ABrokenFactorsIsReportedAndNothingIsAskedOrWritten) {
       {"\"RATING\",0.5\r\n", "cannot read FACTORS: no value for STRETCH"},
       {"\"PACE\",1\r\n", "cannot read FACTORS: unknown name \"PACE\""},
       {"", "cannot read FACTORS: no value for RATING"},
+      {"\"RATING\",11\r\n", "cannot read FACTORS: RATING 11 is outside -10 to 10"},
   };
+  ProgramRun built_in;
+  EXPECT_EQ(built_in.Go(RunRazavu), kEndOfInput);
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.content);
     ProgramRun run;
     run.folder.Put("FACTORS", c.content);
-    Answer(run, kAllKept);
-    EXPECT_EQ(run.Go(RunRazavu), Ending::Error(c.report));
-    EXPECT_EQ(run.folder.Get("FACTORS"), c.content);
-    EXPECT_EQ(run.keys.keys_left(), kFactorCount + 3u);  // nine Enters, "Y" and Enter
+    EXPECT_EQ(run.Go(RunRazavu), kEndOfInput);
+    const Screen& shown = run.LastShown();
+    for (int row = 1; row <= 23; ++row) {
+      EXPECT_EQ(shown.Row(row), built_in.LastShown().Row(row)) << row;
+    }
+    const std::string report = c.report;
+    EXPECT_EQ(shown.Row(24), report + std::string(80 - report.size(), ' '));
+    EXPECT_EQ(shown.Row(25).substr(0, 65),
+              "The built-in values are in force, and \"Y\" writes a good FACTORS. ");
+    EXPECT_EQ(run.folder.Get("FACTORS"), c.content) << "nothing written before \"Y\"";
+
+    ProgramRun mended;
+    mended.folder.Put("FACTORS", c.content);
+    Answer(mended, kAllKept);
+    EXPECT_EQ(mended.Go(RunRazavu), Ending::HandOver("PROGNOS"));
+    EXPECT_EQ(mended.folder.Get("FACTORS"), EncodeFactors(DefaultFactorValues()));
   }
+  EXPECT_EQ(built_in.LastShown().Row(24), std::string(80, ' ')) << "nothing to say";
 }
 
 TEST(Razavu, AFailedWriteIsReportedAndTheOldFactorsStays) {
