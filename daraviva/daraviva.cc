@@ -52,6 +52,13 @@ Ending RunDaraviva(Services& services) {
   RaceFolder& folder = services.folder;
   StartUp(services);
   const RaceNames race = ReadNames(folder);
+  const int user_horses =
+      static_cast<int>(std::count_if(race.names.begin() + kPresetSlots, race.names.end(),
+                                     [](const std::string& name) { return !name.empty(); }));
+  // Every file to be written is checked before anything is asked, so that
+  // no typing is lost to a write that cannot be made.
+  if (user_horses > 0) folder.CheckReplaceable(kElementsFile);
+  for (const Element element : kAllElements) folder.CheckReplaceable(FileOf(element));
   const std::optional<ElementsFile> kept = ReadElementsFile(folder);
   ElementsFile elements;
   elements.header = race.header;
@@ -60,9 +67,6 @@ Ending RunDaraviva(Services& services) {
     horse.name = race.names[slot - 1];
     horse.answers = KeptAnswers(kept, race.header, slot, horse.name);
   }
-  const int user_horses = static_cast<int>(
-      std::count_if(elements.horses.begin(), elements.horses.end(),
-                    [](const HorseElements& horse) { return !horse.name.empty(); }));
   if (user_horses > 0) {
     elements.runners =
         EnterRunners(console, race.header, user_horses, KeptRunners(kept, race.header));

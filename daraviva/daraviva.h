@@ -11,7 +11,9 @@
 // values of slots 1 to 10 (the presets' fixed values for slots 1 to 5, 0
 // for an empty slot or an element not known), the race header and the ten
 // names of NAMES. Then it hands over to TOOLDESK. A race without a horse of
-// the user's own writes the six files at once.
+// the user's own writes the six files at once. A file that cannot be
+// written (a directory, a link into a folder where no file can be made, a
+// full disk) ends DARAVIVA with the report before anything is asked.
 #ifndef FURLEX_DARAVIVA_DARAVIVA_H_
 #define FURLEX_DARAVIVA_DARAVIVA_H_
 

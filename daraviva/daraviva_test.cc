@@ -8,6 +8,7 @@
 
 #include "charts/chart_file.h"
 #include "testing/program_run.h"
+#include "testing/scratch_folder.h"
 
 namespace furlex {
 namespace {
@@ -339,14 +340,49 @@ TEST(Daraviva, ABrokenFileIsReportedAndNothingIsWritten) {
   }
 }
 
-TEST(Daraviva, AFailedWriteEndsWithTheReport) {
-  ProgramRun run;
-  run.folder.Put("NAMES", kNames);
-  run.keys.Type("");  // the runners: not known
-  run.folder.FailWrites("ODDS");
-  TypeAll(run.keys, {"", "", "", "", "", "", "Y", "", "", "", "", "", "", "Y"});
-  EXPECT_EQ(run.Go(RunDaraviva), Ending::Error("cannot write ODDS: No space left on device"));
-  EXPECT_TRUE(run.folder.Has("CHTPRIOR.DAT"));  // written before it
+// A file that cannot be written is found before anything is asked, so
+// that no typing is lost, and nothing is written.
+TEST(Daraviva, AnUnwritableFileIsReportedBeforeAnythingIsAsked) {
+  for (const char* file : {"ELEMENTS", "CHTPACE.DAT", "ODDS"}) {
+    SCOPED_TRACE(file);
+    ProgramRun run;
+    run.folder.Put("NAMES", kNames);
+    run.folder.Put(file, "old");
+    run.folder.FailWrites(file);
+    TypeAll(run.keys, {"", "", "", "", "", "", "", "Y", "", "", "", "", "", "", "Y"});
+    const std::size_t typed = run.keys.keys_left();
+    EXPECT_EQ(run.Go(RunDaraviva),
+              Ending::Error("cannot write " + std::string(file) + ": No space left on device"));
+    EXPECT_EQ(run.keys.keys_left(), typed) << "nothing asked";
+    EXPECT_EQ(run.folder.files().size(), 3u) << "nothing written";
+    EXPECT_EQ(run.folder.Get(file), "old");
+  }
+}
+
+// A real race folder whose ODDS is a directory: DARAVIVA fails before it
+// asks anything, and every file is as it was.
+TEST(Daraviva, AnOddsThatIsADirectoryChangesNothing) {
+  ScratchFolder scratch("furlex-daraviva");
+  scratch.Write("DISPLAY", "\"1\"\r\n");
+  scratch.Write("NAMES", kNames);
+  for (const char* file : {"ELEMENTS", "CHTPACE.DAT", "CHTGRADE.DAT", "CHTPURSE.DAT",
+                           "CHTRIDER.DAT", "CHTPRIOR.DAT"}) {
+    scratch.Write(file, "old");
+  }
+  scratch.Write("ODDS/KEEP", "kept");
+  const std::vector<std::string> before = scratch.Listing();
+  ScriptedFrontend keys;
+  TypeAll(keys, {"", "", "", "", "", "", "", "Y", "", "", "", "", "", "", "Y"});
+  const std::size_t typed = keys.keys_left();
+  Console console(keys);
+  DirectoryFolder folder(scratch.path());
+  Services services{console, folder};
+  EXPECT_EQ(RunProgram(RunDaraviva, services), Ending::Error("cannot write ODDS: Is a directory"));
+  EXPECT_EQ(keys.keys_left(), typed) << "nothing asked";
+  EXPECT_EQ(scratch.Listing(), before);
+  EXPECT_EQ(scratch.Content("ELEMENTS"), "old");
+  EXPECT_EQ(scratch.Content("CHTPRIOR.DAT"), "old");
+  EXPECT_EQ(scratch.Content("ODDS/KEEP"), "kept");
 }
 
 TEST(Daraviva, TheRunnersAreAskedOnceARaceAndKeptWithIt) {

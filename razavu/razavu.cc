@@ -151,6 +151,8 @@ Ending RunRazavu(Services& services) {
   StartUp(services);
   std::string broken;
   const FactorValues in_force = ValuesInForce(services.folder, &broken);
+  // Before anything is asked, so that no typing is lost to a failed write.
+  services.folder.CheckReplaceable(kFactorsFile);
   Answers answers;
   do {
     AskAll(console, in_force, broken, answers);

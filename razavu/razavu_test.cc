@@ -1,6 +1,8 @@
 #include "razavu/razavu.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "console/number_text.h"
 #include "forecast/factors.h"
 #include "testing/program_run.h"
+#include "testing/scratch_folder.h"
 
 namespace furlex {
 namespace {
@@ -254,13 +257,52 @@ TEST(Razavu, ABrokenFactorsIsReportedAndTheBuiltInValuesStandInForIt) {
   EXPECT_EQ(built_in.LastShown().Row(24), std::string(80, ' ')) << "nothing to say";
 }
 
-TEST(Razavu, AFailedWriteIsReportedAndTheOldFactorsStays) {
+// A FACTORS that cannot be written is found before anything is asked, so
+// that no typing is lost.
+TEST(Razavu, AnUnwritableFactorsIsReportedBeforeAnythingIsAsked) {
   ProgramRun run;
   run.folder.Put("FACTORS", EncodeFactors(OddValues()));
   run.folder.FailWrites("FACTORS");
   Answer(run, {"1", "", "", "", "", "", "", "", ""});
+  const std::size_t typed = run.keys.keys_left();
   EXPECT_EQ(run.Go(RunRazavu), Ending::Error("cannot write FACTORS: No space left on device"));
+  EXPECT_EQ(run.keys.keys_left(), typed) << "nothing asked";
   EXPECT_EQ(run.folder.Get("FACTORS"), EncodeFactors(OddValues()));
+}
+
+// The same in a real folder: FACTORS a directory, or a link into a folder
+// that is not there (the user's own copy moved away).
+TEST(Razavu, AnUnwritableFactorsInARealFolderIsReportedBeforeAnythingIsAsked) {
+  static const struct {
+    const char* what;
+    void (*make)(const ScratchFolder&);
+    const char* report;
+  } kCases[] = {
+      {"a directory",
+       [](const ScratchFolder& s) { ASSERT_EQ(::mkdir(s.Path("FACTORS").c_str(), 0700), 0); },
+       "cannot write FACTORS: Is a directory"},
+      {"a link into a folder that is not there",
+       [](const ScratchFolder& s) {
+         ASSERT_EQ(::symlink("gone/FACTORS", s.Path("FACTORS").c_str()), 0);
+       },
+       "cannot write FACTORS: no such file"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder scratch("furlex-razavu");
+    scratch.Write("DISPLAY", "\"1\"\r\n");
+    c.make(scratch);
+    const std::vector<std::string> before = scratch.Listing();
+    ScriptedFrontend keys;
+    for (int i = 0; i <= kFactorCount; ++i) keys.Type("");
+    keys.Type("Y");
+    Console console(keys);
+    DirectoryFolder folder(scratch.path());
+    Services services{console, folder};
+    EXPECT_EQ(RunProgram(RunRazavu, services), Ending::Error(c.report));
+    EXPECT_EQ(keys.keys_left(), kFactorCount + 3u) << "nothing asked";
+    EXPECT_EQ(scratch.Listing(), before);
+  }
 }
 
 }  // namespace
