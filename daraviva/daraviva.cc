@@ -59,7 +59,10 @@ Ending RunDaraviva(Services& services) {
   // no typing is lost to a write that cannot be made.
   if (user_horses > 0) folder.CheckReplaceable(kElementsFile);
   for (const Element element : kAllElements) folder.CheckReplaceable(FileOf(element));
-  const std::optional<ElementsFile> kept = ReadElementsFile(folder);
+  // ELEMENTS only matters for the horses of the user's own.
+  std::string set_aside;
+  const std::optional<ElementsFile> kept =
+      user_horses > 0 ? TakeElementsFile(folder, &set_aside) : std::nullopt;
   ElementsFile elements;
   elements.header = race.header;
   for (int slot = kPresetSlots + 1; slot <= kSlots; ++slot) {
@@ -68,8 +71,10 @@ Ending RunDaraviva(Services& services) {
     horse.answers = KeptAnswers(kept, race.header, slot, horse.name);
   }
   if (user_horses > 0) {
+    // A damaged ELEMENTS, now kept under another name, gives way at once.
+    if (!set_aside.empty()) WriteElementsFile(folder, elements);
     elements.runners =
-        EnterRunners(console, race.header, user_horses, KeptRunners(kept, race.header));
+        EnterRunners(console, race.header, user_horses, KeptRunners(kept, race.header), set_aside);
     WriteElementsFile(folder, elements);
   }
   for (HorseElements& horse : elements.horses) {

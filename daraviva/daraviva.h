@@ -13,7 +13,9 @@
 // names of NAMES. Then it hands over to TOOLDESK. A race without a horse of
 // the user's own writes the six files at once. A file that cannot be
 // written (a directory, a link into a folder where no file can be made, a
-// full disk) ends DARAVIVA with the report before anything is asked.
+// full disk) ends DARAVIVA with the report before anything is asked. A
+// damaged ELEMENTS is set aside as ELEMENTS.BAD, the first screen says so,
+// and the entry goes on with no answers kept.
 #ifndef FURLEX_DARAVIVA_DARAVIVA_H_
 #define FURLEX_DARAVIVA_DARAVIVA_H_
 

@@ -325,18 +325,58 @@ TEST(Daraviva, ABrokenFileIsReportedAndNothingIsWritten) {
     const char* report;
   } cases[] = {
       {"no NAMES", false, nullptr, "cannot open NAMES: no such file"},
-      {"a short ELEMENTS", true, "\"6/14/26\",\"AP/3/ALW\",\"RUN, FAST\"\r\n",
-       "cannot read ELEMENTS: it ends after 3 of 37 items"},
+      {"a damaged ELEMENTS that cannot be set aside", true, "\"6/14/26\"\r\n",
+       "cannot write ELEMENTS.BAD: No space left on device"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ProgramRun run;
     if (c.names) run.folder.Put("NAMES", kNames);
     if (c.elements != nullptr) run.folder.Put("ELEMENTS", c.elements);
+    run.folder.FailWrites("ELEMENTS.BAD");
     const std::size_t files = run.folder.files().size();
     TypeAll(run.keys, {"", "", "", "", "", "", "", "Y", "", "", "", "", "", "", "Y"});
     EXPECT_EQ(run.Go(RunDaraviva), Ending::Error(c.report));
     EXPECT_EQ(run.folder.files().size(), files);
+  }
+}
+
+// ELEMENTS only remembers answers: a damaged one is kept under another
+// name, the first screen says so, and the entry goes on with none kept.
+TEST(Daraviva, ADamagedElementsIsSetAsideAndTheEntryGoesOn) {
+  static const struct {
+    const char* content;
+    const char* report;
+  } kCases[] = {
+      {"\"6/14/26\",\"AP/3/ALW\",\"RUN, FAST\",\"92\"\r\n",
+       "cannot read ELEMENTS: it ends after 4 of 37 items"},
+      {"", "cannot read ELEMENTS: it ends after 0 of 37 items"},
+      {"\x01\x7f\xff\x1b[2J", "cannot read ELEMENTS: it ends after 1 of 37 items"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.report);
+    ProgramRun quit;  // at the first question
+    quit.folder.Put("NAMES", kNames);
+    quit.folder.Put("ELEMENTS", c.content);
+    EXPECT_EQ(quit.Go(RunDaraviva), Ending::Error("cannot read the keyboard: end of input"));
+    EXPECT_EQ(quit.folder.Get("ELEMENTS.BAD"), c.content);
+    const std::string fresh = quit.folder.Get("ELEMENTS");
+    EXPECT_EQ(fresh.substr(0, 36), "\"6/14/26\",\"AP/3/ALW\",\"RUN, FAST\",\"\",");
+    const Screen& first = quit.keys.shown().front();
+    const std::string line =
+        "ELEMENTS was damaged: it is kept as ELEMENTS.BAD, and no answers are kept.";
+    EXPECT_EQ(first.Row(22), "  " + line + std::string(78 - line.size(), ' '));
+    const std::string report = c.report;
+    EXPECT_EQ(first.Row(23), "  " + report + std::string(78 - report.size(), ' '));
+
+    ProgramRun run;
+    run.folder.Put("NAMES", kNames);
+    run.folder.Put("ELEMENTS", c.content);
+    TypeAll(run.keys, {"", "", "", "", "", "", "", "Y", "", "", "", "", "", "", "Y"});
+    EXPECT_EQ(run.Go(RunDaraviva), Ending::HandOver("TOOLDESK"));
+    EXPECT_EQ(FirstHorseScreen(run).ToString(), kFirstScreen) << "nothing kept";
+    EXPECT_EQ(run.folder.Get("ELEMENTS.BAD"), c.content);
+    EXPECT_EQ(run.folder.Get("ELEMENTS").substr(0, 32), "\"6/14/26\",\"AP/3/ALW\",\"RUN, FAST\"");
   }
 }
 
