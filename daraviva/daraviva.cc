@@ -1,11 +1,15 @@
 #include "daraviva/daraviva.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "charts/chart_file.h"
 #include "charts/chart_parameters.h"
 #include "charts/odds_file.h"
+#include "console/service_error.h"
 #include "daraviva/element_screen.h"
 #include "daraviva/runners_screen.h"
 
@@ -30,6 +34,7 @@ const char* FileOf(Element element) {
 }
 
 void WriteElementFiles(RaceFolder& folder, const RaceNames& race, const ElementsFile& elements) {
+  std::vector<RaceFolder::NewFile> files;
   for (int e = 0; e < kElements; ++e) {
     const Element element = kAllElements[e];
     ChartFile file;
@@ -43,8 +48,18 @@ void WriteElementFiles(RaceFolder& folder, const RaceNames& race, const Elements
       file.values[slot - 1] =
           horse.name.empty() ? 0 : JudgeAnswer(element, horse.answers[e]).value_or(0);
     }
-    WriteChartFile(folder, FileOf(element), file);
+    for (std::size_t i = 0; i < file.values.size(); ++i) {
+      // No text of a number that is not finite reads back.
+      if (!std::isfinite(file.values[i])) {
+        throw ServiceError(std::string("cannot write ") + FileOf(element) + ": item " +
+                           std::to_string(i + 1) + " is not a finite number");
+      }
+    }
+    files.push_back({FileOf(element), EncodeLine(ChartFileItems(file))});
   }
+  // One change, so that the six files are never some of this race and some
+  // of an earlier one.
+  folder.ReplaceTogether(files);
 }
 
 Ending RunDaraviva(Services& services) {

@@ -30,7 +30,8 @@ Ending RunDaraviva(Services& services);
 
 // The six files of the race `race` with the answers `elements` (which
 // must all pass their rules): CHTPACE.DAT, CHTGRADE.DAT, CHTPURSE.DAT,
-// CHTRIDER.DAT, CHTPRIOR.DAT, then ODDS.
+// CHTRIDER.DAT, CHTPRIOR.DAT and ODDS, replaced as one change
+// (RaceFolder::ReplaceTogether): a failure to write any replaces none.
 void WriteElementFiles(RaceFolder& folder, const RaceNames& race, const ElementsFile& elements);
 
 // The file an element's values go to.

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "charts/chart_file.h"
+#include "testing/faulty_folder.h"
 #include "testing/program_run.h"
 #include "testing/scratch_folder.h"
 
@@ -423,6 +425,35 @@ TEST(Daraviva, AnOddsThatIsADirectoryChangesNothing) {
   EXPECT_EQ(scratch.Content("ELEMENTS"), "old");
   EXPECT_EQ(scratch.Content("CHTPRIOR.DAT"), "old");
   EXPECT_EQ(scratch.Content("ODDS/KEEP"), "kept");
+}
+
+// A disk that fails once the horses are typed (ODDS cannot be flushed):
+// the six files stay those of the earlier run, all of them, and ELEMENTS
+// keeps the answers for the next.
+TEST(Daraviva, AFailureToWriteAnyOfTheSixFilesReplacesNone) {
+  ScratchFolder scratch("furlex-daraviva");
+  scratch.Write("DISPLAY", "\"1\"\r\n");
+  scratch.Write("NAMES", kNames);
+  const char* const six[] = {"CHTPACE.DAT",  "CHTGRADE.DAT", "CHTPURSE.DAT",
+                             "CHTRIDER.DAT", "CHTPRIOR.DAT", "ODDS"};
+  for (const char* file : six) scratch.Write(file, "old");
+  const std::vector<std::string> before = scratch.Listing();
+  ScriptedFrontend keys;
+  keys.Type("12");  // the runners
+  TypeAll(keys, {"92", "7", "12", "18", "2", "5-2", "Y", "", "", "", "", "", "", "Y"});
+  Console console(keys);
+  FaultyFolder folder(scratch.path());
+  folder.InjectFault(FileOperation::kSync, "ODDS");
+  Services services{console, folder};
+  EXPECT_EQ(RunProgram(RunDaraviva, services),
+            Ending::Error("cannot write ODDS: Input/output error"));
+  EXPECT_EQ(keys.keys_left(), 0u);
+  for (const char* file : six) EXPECT_EQ(scratch.Content(file), "old") << file;
+  std::vector<std::string> after = scratch.Listing();
+  after.erase(std::find(after.begin(), after.end(), "ELEMENTS"));
+  EXPECT_EQ(after, before) << "no temporary file left";
+  EXPECT_EQ(scratch.Content("ELEMENTS").substr(0, 41),
+            "\"6/14/26\",\"AP/3/ALW\",\"RUN, FAST\",\"92\",\"7\"");
 }
 
 TEST(Daraviva, TheRunnersAreAskedOnceARaceAndKeptWithIt) {
