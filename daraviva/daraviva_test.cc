@@ -29,7 +29,7 @@ const char* const kFirstScreen =
     "\n"
     "  Speed figure of the last race (0 to 150)                     ?\n"
     "\n"
-    "  Class rating, 1 (lowest) to 10 (graded stakes)\n"
+    "  Class rating (0 to 10, 0 if not known)\n"
     "    1-2 maiden  3-4 claiming  5-6 allowance  7-8 stakes  9-10 graded stakes\n"
     "\n"
     "  Times in the money, 1st to 3rd (0 to 999)\n"
@@ -171,7 +171,7 @@ TEST(Daraviva, ARefusedAnswerIsAskedAgainWithItsReason) {
     int times;
   } refusals[] = {
       {4, "A speed figure is a number from 0 to 150.", 2},
-      {6, "A class rating is a number from 0 to 10.", 1},
+      {6, "A class rating is a number from 0 to 10; 0 is not known.", 1},
       {9, "Times in the money is a whole number from 0 to 999.", 1},
       {11, "A winning percentage is a number from 0 to 100.", 1},
       {13, "A finishing position is a whole number from 1 to 30.", 1},
@@ -204,8 +204,24 @@ TEST(Daraviva, BlanksTypedPastTheRowLeaveTheRowsBelowWhole) {
   const Screen next = ScreensAsking(run, 6, 66).front();
   std::string expected = kFirstScreen;
   expected.replace(expected.find("?\n"), 2, "? 92\n");
-  expected.replace(expected.find("stakes)\n"), 8, "stakes)               ?\n");
+  expected.replace(expected.find("known)\n"), 7, "known)" + std::string(23, ' ') + "?\n");
   EXPECT_EQ(next.ToString(), expected);
+}
+
+// A name of NAMES is shown cut to its room, as every screen shows it: a
+// long one would run on over the questions.
+TEST(Daraviva, ALongNameIsCutToItsRoom) {
+  const std::string name(100, 'N');
+  std::string names = kNames;
+  names.replace(names.find("RUN, FAST"), 9, name);
+  ProgramRun run;
+  run.folder.Put("NAMES", names);
+  run.keys.Type("");  // the runners: not known
+  EXPECT_EQ(run.Go(RunDaraviva), Ending::Error("cannot read the keyboard: end of input"));
+  const Screen first = FirstHorseScreen(run);
+  EXPECT_EQ(first.Row(2).substr(0, 56),
+            "    " + std::string(18, 'N') + "   >>> HANDICAPPING ELEMENTS  <<< ");
+  EXPECT_EQ(first.Row(3), std::string(80, ' '));
 }
 
 TEST(Daraviva, KeptAnswersAreShownAndEnterAloneKeepsThem) {

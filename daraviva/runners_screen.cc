@@ -17,9 +17,8 @@ constexpr int kSetAsideRow = 22;
 void DrawScreen(Console& console, const RaceHeader& race, const std::string& kept,
                 const std::string& set_aside) {
   console.ClearScreen();
-  console.PrintAt(2, 5,
-                  race.date.substr(0, kLongestDate) + "  " +
-                      race.track_race_class.substr(0, kLongestTrackRaceClass));
+  const RaceHeader shown = ShownHeader(race);
+  console.PrintAt(2, 5, shown.date + "  " + shown.track_race_class);
   console.PrintAt(2, 42, ">>> RUNNERS IN THE RACE  <<<");
   console.PrintAt(kQuestionRow, 3, "Horses in the race, yours and the others");
   console.PrintAt(kQuestionRow + 1, 5,

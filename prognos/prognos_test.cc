@@ -168,6 +168,27 @@ TEST(Prognos, AHorseNotRatedIsPricedOnTheRest) {
   EXPECT_EQ(shown.Row(9).substr(0, 22), "          the 6 others");
 }
 
+// Texts of DATA are shown cut to the room race setup gives typed ones, as
+// every screen shows them.
+TEST(Prognos, LongTextsOfDataAreCutToTheirRoom) {
+  const std::string date = "SATURDAY 14 JUNE 2026";
+  const std::string track = "SARATOGA RACE COURSE/RACE 9/GRADE 1 STAKES";
+  const std::string name = "A NAME OF FORTY CHARACTERS, AND ON AND ON";
+  std::string data = TestData("DATA");
+  data.replace(data.find("\"6/14/26\""), 9, "\"" + date + "\"");
+  data.replace(data.find("\"SAMPLE/1/ALW\""), 14, "\"" + track + "\"");
+  data.replace(data.find("\"COPPER LANTERN\""), 16, "\"" + name + "\"");
+  ProgramRun run;
+  PutKnownRace(run, "DATA");
+  run.folder.Put("DATA", data);
+  const Screen shown = Shown(run);
+  EXPECT_EQ(shown.Row(2).substr(0, 60),
+            "SATURDAY 1  SARATOGA RACE COURSE" + std::string(18, ' ') + "Distance: ");
+  std::string names;
+  for (int row = 5; row <= 8; ++row) names += shown.Row(row).substr(10, 19) + "|";
+  EXPECT_NE(names.find("A NAME OF FORTY CH |"), std::string::npos) << names;
+}
+
 TEST(Prognos, ARaceWithNoHorseOfTheUsersSaysSo) {
   ProgramRun run;
   PutKnownRace(run);

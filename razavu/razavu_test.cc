@@ -33,7 +33,7 @@ const char* const kFirstScreen =
     "  RATING    PASTPERF rating, lower better     0.5        ?\n"
     "  STRETCH   stretch average, lengths gained   0.1\n"
     "  SPEED     speed figure, higher faster       0.4\n"
-    "  CLASS     class rating, 1 to 10             0.2\n"
+    "  CLASS     class rating, 0 to 10, 0 unknown  0.2\n"
     "  MONEY     times in the money                0.2\n"
     "  JOCKEY    jockey figure, 1 strongest        0.3\n"
     "  LAST      finish in the last race           0.3\n"
