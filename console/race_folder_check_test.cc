@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,11 +129,11 @@ TEST(ReplaceTogether, ReplacesEveryFileAndLeavesNoTemporary) {
 TEST(ReplaceTogether, AFailureToWriteAnyReplacesNone) {
   static const struct {
     const char* what;
-    FileOperation fault;  // on ODDS; kOpen: none
+    std::optional<FileOperation> fault;  // on ODDS
     bool odds_a_folder;
     const char* report;
   } kCases[] = {
-      {"ODDS a directory", FileOperation::kOpen, true, "cannot write ODDS: Is a directory"},
+      {"ODDS a directory", std::nullopt, true, "cannot write ODDS: Is a directory"},
       {"a full disk", FileOperation::kWrite, false, "cannot write ODDS: No space left on device"},
       {"a failed flush", FileOperation::kSync, false, "cannot write ODDS: Input/output error"},
   };
@@ -146,7 +147,7 @@ TEST(ReplaceTogether, AFailureToWriteAnyReplacesNone) {
     }
     const std::vector<std::string> before = scratch.Listing();
     FaultyFolder folder(scratch.path());
-    if (c.fault != FileOperation::kOpen) folder.InjectFault(c.fault, "ODDS");
+    if (c.fault) folder.InjectFault(*c.fault, "ODDS");
     EXPECT_EQ(ErrorOf([&] { folder.ReplaceTogether(kSixFiles); }), c.report);
     for (const RaceFolder::NewFile& file : kSixFiles) {
       if (file.name != "ODDS" || !c.odds_a_folder) {
