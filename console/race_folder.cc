@@ -212,4 +212,96 @@ std::unique_ptr<RaceFolder::Hold> DirectoryFolder::HoldForChange(
   return hold;
 }
 
+void RaceFolder::CheckReplaceable(const std::string& /*name*/) {}
+
+void RaceFolder::ReplaceTogether(const std::vector<NewFile>& files) {
+  for (const NewFile& file : files) CheckReplaceable(file.name);
+  for (const NewFile& file : files) Replace(file.name, file.content);
+}
+
+namespace {
+
+// Room enough for any file of the race folder but the horse database.
+constexpr std::size_t kRoomChecked = 4096;
+
+// The file `path` (the end of the links of `name`) may be replaced when it
+// is not there yet or is a regular file: a rename would put a file in the
+// place of anything else, or fail on a directory only after all else.
+void CheckTargetKind(const std::string& name, const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return;  // made afresh; a failure shows then
+  if (S_ISDIR(status.st_mode)) Fail("write", name, EISDIR);
+  if (!S_ISREG(status.st_mode)) {
+    throw ServiceError("cannot write " + name + ": it is not a regular file");
+  }
+}
+
+// The temporary files of a change made of several, each made beside its
+// target; those not renamed yet are removed when it goes.
+class Temporaries {
+ public:
+  struct File {
+    std::string name;
+    std::string temporary;
+    std::string target;
+  };
+  Temporaries() = default;
+  Temporaries(const Temporaries&) = delete;
+  Temporaries& operator=(const Temporaries&) = delete;
+  ~Temporaries() {
+    for (std::size_t i = renamed_; i < files_.size(); ++i) ::unlink(files_[i].temporary.c_str());
+  }
+  std::vector<File>& files() { return files_; }
+  void Renamed() { ++renamed_; }
+
+ private:
+  std::vector<File> files_;
+  std::size_t renamed_ = 0;  // the first files_, in order
+};
+
+}  // namespace
+
+void DirectoryFolder::CheckReplaceable(const std::string& name) {
+  std::string path = PathOf(name);
+  int error = 0;
+  if (!FollowLinks(&path, &error)) Fail("write", name, error);
+  CheckTargetKind(name, path);
+  std::string temporary = FolderOf(path) + "/." + BaseOf(path) + ".XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) Fail("write", name, errno);
+  error = WriteTemporary(name, fd, std::string(kRoomChecked, '\n'));
+  ::close(fd);
+  ::unlink(temporary.c_str());
+  if (error != 0) Fail("write", name, error);
+}
+
+void DirectoryFolder::ReplaceTogether(const std::vector<NewFile>& files) {
+  // Replace's steps, each done for every file before the renames begin.
+  Temporaries temporaries;
+  for (const NewFile& file : files) {
+    std::string path = PathOf(file.name);
+    int error = 0;
+    if (!FollowLinks(&path, &error)) Fail("write", file.name, error);
+    CheckTargetKind(file.name, path);
+    std::string temporary = FolderOf(path) + "/." + BaseOf(path) + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) Fail("write", file.name, errno);
+    temporaries.files().push_back({file.name, temporary, path});
+    error = WriteTemporary(file.name, fd, file.content);
+    if (error == 0) error = SyncTemporary(file.name, fd);
+    if (error == 0) {
+      const mode_t mask = ::umask(0);
+      ::umask(mask);
+      if (::fchmod(fd, 0666 & ~mask) != 0) error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) Fail("write", file.name, error);
+  }
+  for (const Temporaries::File& file : temporaries.files()) {
+    const int error = RenameTemporary(file.name, file.temporary, file.target);
+    if (error != 0) Fail("write", file.name, error);
+    temporaries.Renamed();
+  }
+}
+
 }  // namespace furlex

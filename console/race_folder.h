@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/line_format.h"
 #include "console/service_error.h"
@@ -53,6 +54,27 @@ class RaceFolder {
   // user can be told what the program waits for.
   virtual std::unique_ptr<Hold> HoldForChange(const std::string& name,
                                               const std::function<void()>& while_waiting);
+
+  // Fails as Replace of `name` would fail now for want of what it needs
+  // before it writes a byte: a target that is no regular file (such as a
+  // directory), a folder where no file can be made, a disk without room.
+  // A program checks the files it is to write before it asks for what goes
+  // in them, so that no typing is lost to a write that cannot be made. A
+  // folder that cannot tell checks nothing (the default).
+  virtual void CheckReplaceable(const std::string& name);
+
+  // One file of a change made of several.
+  struct NewFile {
+    std::string name;
+    std::string content;
+  };
+  // Replaces the files `files` as one change: every target is checked, and
+  // every new content written whole beside its target and flushed to disk,
+  // before the first file is replaced; so a failure to write any of them
+  // replaces none. (The renames that follow fail only on a failing disk,
+  // and may then leave the earlier files replaced.) The default checks each
+  // file, then replaces each.
+  virtual void ReplaceTogether(const std::vector<NewFile>& files);
 };
 
 // The report of a failed operation on the file `name`: "cannot VERB NAME:
@@ -74,6 +96,11 @@ class DirectoryFolder : public RaceFolder {
                                       const std::function<void()>& while_waiting) override;
   // How long a hold is waited for before `while_waiting` is called.
   void set_hold_patience(std::chrono::milliseconds patience) { hold_patience_ = patience; }
+  // Makes, fills with a few thousand bytes and removes a temporary file
+  // beside the file `name` leads to, which must be a regular file or not
+  // be there.
+  void CheckReplaceable(const std::string& name) override;
+  void ReplaceTogether(const std::vector<NewFile>& files) override;
 
  protected:
   // The steps of Replace that can fail on a sound folder: writing the

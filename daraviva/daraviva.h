@@ -11,7 +11,11 @@
 // values of slots 1 to 10 (the presets' fixed values for slots 1 to 5, 0
 // for an empty slot or an element not known), the race header and the ten
 // names of NAMES. Then it hands over to TOOLDESK. A race without a horse of
-// the user's own writes the six files at once.
+// the user's own writes the six files at once. A file that cannot be
+// written (a directory, a link into a folder where no file can be made, a
+// full disk) ends DARAVIVA with the report before anything is asked. A
+// damaged ELEMENTS is set aside as ELEMENTS.BAD, the first screen says so,
+// and the entry goes on with no answers kept.
 #ifndef FURLEX_DARAVIVA_DARAVIVA_H_
 #define FURLEX_DARAVIVA_DARAVIVA_H_
 
@@ -26,7 +30,8 @@ Ending RunDaraviva(Services& services);
 
 // The six files of the race `race` with the answers `elements` (which
 // must all pass their rules): CHTPACE.DAT, CHTGRADE.DAT, CHTPURSE.DAT,
-// CHTRIDER.DAT, CHTPRIOR.DAT, then ODDS.
+// CHTRIDER.DAT, CHTPRIOR.DAT and ODDS, replaced as one change
+// (RaceFolder::ReplaceTogether): a failure to write any replaces none.
 void WriteElementFiles(RaceFolder& folder, const RaceNames& race, const ElementsFile& elements);
 
 // The file an element's values go to.

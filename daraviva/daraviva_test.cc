@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "charts/chart_file.h"
+#include "testing/faulty_folder.h"
 #include "testing/program_run.h"
+#include "testing/scratch_folder.h"
 
 namespace furlex {
 namespace {
@@ -26,7 +29,7 @@ const char* const kFirstScreen =
     "\n"
     "  Speed figure of the last race (0 to 150)                     ?\n"
     "\n"
-    "  Class rating, 1 (lowest) to 10 (graded stakes)\n"
+    "  Class rating (0 to 10, 0 if not known)\n"
     "    1-2 maiden  3-4 claiming  5-6 allowance  7-8 stakes  9-10 graded stakes\n"
     "\n"
     "  Times in the money, 1st to 3rd (0 to 999)\n"
@@ -168,7 +171,7 @@ TEST(Daraviva, ARefusedAnswerIsAskedAgainWithItsReason) {
     int times;
   } refusals[] = {
       {4, "A speed figure is a number from 0 to 150.", 2},
-      {6, "A class rating is a number from 0 to 10.", 1},
+      {6, "A class rating is a number from 0 to 10; 0 is not known.", 1},
       {9, "Times in the money is a whole number from 0 to 999.", 1},
       {11, "A winning percentage is a number from 0 to 100.", 1},
       {13, "A finishing position is a whole number from 1 to 30.", 1},
@@ -201,8 +204,24 @@ TEST(Daraviva, BlanksTypedPastTheRowLeaveTheRowsBelowWhole) {
   const Screen next = ScreensAsking(run, 6, 66).front();
   std::string expected = kFirstScreen;
   expected.replace(expected.find("?\n"), 2, "? 92\n");
-  expected.replace(expected.find("stakes)\n"), 8, "stakes)               ?\n");
+  expected.replace(expected.find("known)\n"), 7, "known)" + std::string(23, ' ') + "?\n");
   EXPECT_EQ(next.ToString(), expected);
+}
+
+// A name of NAMES is shown cut to its room, as every screen shows it: a
+// long one would run on over the questions.
+TEST(Daraviva, ALongNameIsCutToItsRoom) {
+  const std::string name(100, 'N');
+  std::string names = kNames;
+  names.replace(names.find("RUN, FAST"), 9, name);
+  ProgramRun run;
+  run.folder.Put("NAMES", names);
+  run.keys.Type("");  // the runners: not known
+  EXPECT_EQ(run.Go(RunDaraviva), Ending::Error("cannot read the keyboard: end of input"));
+  const Screen first = FirstHorseScreen(run);
+  EXPECT_EQ(first.Row(2).substr(0, 56),
+            "    " + std::string(18, 'N') + "   >>> HANDICAPPING ELEMENTS  <<< ");
+  EXPECT_EQ(first.Row(3), std::string(80, ' '));
 }
 
 TEST(Daraviva, KeptAnswersAreShownAndEnterAloneKeepsThem) {
@@ -324,14 +343,15 @@ TEST(Daraviva, ABrokenFileIsReportedAndNothingIsWritten) {
     const char* report;
   } cases[] = {
       {"no NAMES", false, nullptr, "cannot open NAMES: no such file"},
-      {"a short ELEMENTS", true, "\"6/14/26\",\"AP/3/ALW\",\"RUN, FAST\"\r\n",
-       "cannot read ELEMENTS: it ends after 3 of 37 items"},
+      {"a damaged ELEMENTS that cannot be set aside", true, "\"6/14/26\"\r\n",
+       "cannot write ELEMENTS.BAD: No space left on device"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ProgramRun run;
     if (c.names) run.folder.Put("NAMES", kNames);
     if (c.elements != nullptr) run.folder.Put("ELEMENTS", c.elements);
+    run.folder.FailWrites("ELEMENTS.BAD");
     const std::size_t files = run.folder.files().size();
     TypeAll(run.keys, {"", "", "", "", "", "", "", "Y", "", "", "", "", "", "", "Y"});
     EXPECT_EQ(run.Go(RunDaraviva), Ending::Error(c.report));
@@ -339,14 +359,117 @@ TEST(Daraviva, ABrokenFileIsReportedAndNothingIsWritten) {
   }
 }
 
-TEST(Daraviva, AFailedWriteEndsWithTheReport) {
-  ProgramRun run;
-  run.folder.Put("NAMES", kNames);
-  run.keys.Type("");  // the runners: not known
-  run.folder.FailWrites("ODDS");
-  TypeAll(run.keys, {"", "", "", "", "", "", "Y", "", "", "", "", "", "", "Y"});
-  EXPECT_EQ(run.Go(RunDaraviva), Ending::Error("cannot write ODDS: No space left on device"));
-  EXPECT_TRUE(run.folder.Has("CHTPRIOR.DAT"));  // written before it
+// ELEMENTS only remembers answers: a damaged one is kept under another
+// name, the first screen says so, and the entry goes on with none kept.
+TEST(Daraviva, ADamagedElementsIsSetAsideAndTheEntryGoesOn) {
+  static const struct {
+    const char* content;
+    const char* report;
+  } kCases[] = {
+      {"\"6/14/26\",\"AP/3/ALW\",\"RUN, FAST\",\"92\"\r\n",
+       "cannot read ELEMENTS: it ends after 4 of 37 items"},
+      {"", "cannot read ELEMENTS: it ends after 0 of 37 items"},
+      {"\x01\x7f\xff\x1b[2J", "cannot read ELEMENTS: it ends after 1 of 37 items"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.report);
+    ProgramRun quit;  // at the first question
+    quit.folder.Put("NAMES", kNames);
+    quit.folder.Put("ELEMENTS", c.content);
+    EXPECT_EQ(quit.Go(RunDaraviva), Ending::Error("cannot read the keyboard: end of input"));
+    EXPECT_EQ(quit.folder.Get("ELEMENTS.BAD"), c.content);
+    const std::string fresh = quit.folder.Get("ELEMENTS");
+    EXPECT_EQ(fresh.substr(0, 36), "\"6/14/26\",\"AP/3/ALW\",\"RUN, FAST\",\"\",");
+    const Screen& first = quit.keys.shown().front();
+    const std::string line =
+        "ELEMENTS was damaged: it is kept as ELEMENTS.BAD, and no answers are kept.";
+    EXPECT_EQ(first.Row(22), "  " + line + std::string(78 - line.size(), ' '));
+    const std::string report = c.report;
+    EXPECT_EQ(first.Row(23), "  " + report + std::string(78 - report.size(), ' '));
+
+    ProgramRun run;
+    run.folder.Put("NAMES", kNames);
+    run.folder.Put("ELEMENTS", c.content);
+    TypeAll(run.keys, {"", "", "", "", "", "", "", "Y", "", "", "", "", "", "", "Y"});
+    EXPECT_EQ(run.Go(RunDaraviva), Ending::HandOver("TOOLDESK"));
+    EXPECT_EQ(FirstHorseScreen(run).ToString(), kFirstScreen) << "nothing kept";
+    EXPECT_EQ(run.folder.Get("ELEMENTS.BAD"), c.content);
+    EXPECT_EQ(run.folder.Get("ELEMENTS").substr(0, 32), "\"6/14/26\",\"AP/3/ALW\",\"RUN, FAST\"");
+  }
+}
+
+// A file that cannot be written is found before anything is asked, so
+// that no typing is lost, and nothing is written.
+TEST(Daraviva, AnUnwritableFileIsReportedBeforeAnythingIsAsked) {
+  for (const char* file : {"ELEMENTS", "CHTPACE.DAT", "ODDS"}) {
+    SCOPED_TRACE(file);
+    ProgramRun run;
+    run.folder.Put("NAMES", kNames);
+    run.folder.Put(file, "old");
+    run.folder.FailWrites(file);
+    TypeAll(run.keys, {"", "", "", "", "", "", "", "Y", "", "", "", "", "", "", "Y"});
+    const std::size_t typed = run.keys.keys_left();
+    EXPECT_EQ(run.Go(RunDaraviva),
+              Ending::Error("cannot write " + std::string(file) + ": No space left on device"));
+    EXPECT_EQ(run.keys.keys_left(), typed) << "nothing asked";
+    EXPECT_EQ(run.folder.files().size(), 3u) << "nothing written";
+    EXPECT_EQ(run.folder.Get(file), "old");
+  }
+}
+
+// A real race folder whose ODDS is a directory: DARAVIVA fails before it
+// asks anything, and every file is as it was.
+TEST(Daraviva, AnOddsThatIsADirectoryChangesNothing) {
+  ScratchFolder scratch("furlex-daraviva");
+  scratch.Write("DISPLAY", "\"1\"\r\n");
+  scratch.Write("NAMES", kNames);
+  for (const char* file : {"ELEMENTS", "CHTPACE.DAT", "CHTGRADE.DAT", "CHTPURSE.DAT",
+                           "CHTRIDER.DAT", "CHTPRIOR.DAT"}) {
+    scratch.Write(file, "old");
+  }
+  scratch.Write("ODDS/KEEP", "kept");
+  const std::vector<std::string> before = scratch.Listing();
+  ScriptedFrontend keys;
+  TypeAll(keys, {"", "", "", "", "", "", "", "Y", "", "", "", "", "", "", "Y"});
+  const std::size_t typed = keys.keys_left();
+  Console console(keys);
+  DirectoryFolder folder(scratch.path());
+  Services services{console, folder};
+  EXPECT_EQ(RunProgram(RunDaraviva, services), Ending::Error("cannot write ODDS: Is a directory"));
+  EXPECT_EQ(keys.keys_left(), typed) << "nothing asked";
+  EXPECT_EQ(scratch.Listing(), before);
+  EXPECT_EQ(scratch.Content("ELEMENTS"), "old");
+  EXPECT_EQ(scratch.Content("CHTPRIOR.DAT"), "old");
+  EXPECT_EQ(scratch.Content("ODDS/KEEP"), "kept");
+}
+
+// A disk that fails once the horses are typed (ODDS cannot be flushed):
+// the six files stay those of the earlier run, all of them, and ELEMENTS
+// keeps the answers for the next.
+TEST(Daraviva, AFailureToWriteAnyOfTheSixFilesReplacesNone) {
+  ScratchFolder scratch("furlex-daraviva");
+  scratch.Write("DISPLAY", "\"1\"\r\n");
+  scratch.Write("NAMES", kNames);
+  const char* const six[] = {"CHTPACE.DAT",  "CHTGRADE.DAT", "CHTPURSE.DAT",
+                             "CHTRIDER.DAT", "CHTPRIOR.DAT", "ODDS"};
+  for (const char* file : six) scratch.Write(file, "old");
+  const std::vector<std::string> before = scratch.Listing();
+  ScriptedFrontend keys;
+  keys.Type("12");  // the runners
+  TypeAll(keys, {"92", "7", "12", "18", "2", "5-2", "Y", "", "", "", "", "", "", "Y"});
+  Console console(keys);
+  FaultyFolder folder(scratch.path());
+  folder.InjectFault(FileOperation::kSync, "ODDS");
+  Services services{console, folder};
+  EXPECT_EQ(RunProgram(RunDaraviva, services),
+            Ending::Error("cannot write ODDS: Input/output error"));
+  EXPECT_EQ(keys.keys_left(), 0u);
+  for (const char* file : six) EXPECT_EQ(scratch.Content(file), "old") << file;
+  std::vector<std::string> after = scratch.Listing();
+  after.erase(std::find(after.begin(), after.end(), "ELEMENTS"));
+  EXPECT_EQ(after, before) << "no temporary file left";
+  EXPECT_EQ(scratch.Content("ELEMENTS").substr(0, 41),
+            "\"6/14/26\",\"AP/3/ALW\",\"RUN, FAST\",\"92\",\"7\"");
 }
 
 TEST(Daraviva, TheRunnersAreAskedOnceARaceAndKeptWithIt) {

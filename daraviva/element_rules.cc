@@ -11,9 +11,9 @@ namespace {
 constexpr ElementQuestion kQuestions[kElements] = {
     {"Speed figure of the last race (0 to 150)", nullptr,
      "A speed figure is a number from 0 to 150."},
-    {"Class rating, 1 (lowest) to 10 (graded stakes)",
+    {"Class rating (0 to 10, 0 if not known)",
      "1-2 maiden  3-4 claiming  5-6 allowance  7-8 stakes  9-10 graded stakes",
-     "A class rating is a number from 0 to 10."},
+     "A class rating is a number from 0 to 10; 0 is not known."},
     {"Times in the money, 1st to 3rd (0 to 999)", nullptr,
      "Times in the money is a whole number from 0 to 999."},
     {"Jockey's winning percentage (0 to 100)", nullptr,

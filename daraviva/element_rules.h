@@ -18,7 +18,7 @@ namespace furlex {
 // In the order they are asked.
 enum class Element {
   kSpeed,    // speed figure of the last race, 0 to 150          -> CHTPACE.DAT
-  kClass,    // class rating, 1 (lowest) to 10 (graded stakes)   -> CHTGRADE.DAT
+  kClass,    // class rating, 0 (not known) to 10, decimals too  -> CHTGRADE.DAT
   kInMoney,  // times in the money (1st to 3rd), whole, 0 to 999 -> CHTPURSE.DAT
   kJockey,   // jockey's winning percentage, 0 to 100            -> CHTRIDER.DAT (figure)
   kFinish,   // finishing position in the last race, whole, 1 to 30 -> CHTPRIOR.DAT

@@ -1,5 +1,7 @@
 #include "daraviva/element_screen.h"
 
+#include "console/race_files.h"
+
 namespace furlex {
 namespace {
 
@@ -23,8 +25,8 @@ void ShowSettled(Console& console, int row, const std::string& answer) {
 void DrawScreen(Console& console, const std::string& name, const ElementAnswers& kept,
                 const ElementAnswers& answers, int settled) {
   console.ClearScreen();
-  console.PrintAt(2, 5, name);
-  console.PrintAt(2, 26, ">>> HANDICAPPING ELEMENTS  <<<");  // over the end of a long name
+  console.PrintAt(2, 5, ShownName(name));  // a name from NAMES, of any length
+  console.PrintAt(2, 26, ">>> HANDICAPPING ELEMENTS  <<<");
   for (int i = 0; i < kElements; ++i) {
     const ElementQuestion& question = QuestionOf(kAllElements[i]);
     console.PrintAt(kQuestionRows[i], kQuestionColumn, question.question);

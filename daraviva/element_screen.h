@@ -7,7 +7,8 @@
 // horse; any answer but "Y" asks the horse again, the answers just given
 // now kept.
 //
-//   row 2   the name at column 5, ">>> HANDICAPPING ELEMENTS  <<<" at 26
+//   row 2   the name at column 5 (cut to its room, ShownName),
+//           ">>> HANDICAPPING ELEMENTS  <<<" at 26
 //   rows 4, 6, 9, 11, 13, 15   the six questions (class: its scale on row 7);
 //           the kept answer at column 52, "? " at 64, typed from 66
 //   row 17  the separator; row 18 the reason for a refusal;

@@ -41,6 +41,22 @@ std::optional<ElementsFile> ReadElementsFile(RaceFolder& folder) {
   return elements;
 }
 
+std::optional<ElementsFile> TakeElementsFile(RaceFolder& folder, std::string* set_aside) {
+  try {
+    return ReadElementsFile(folder);
+  } catch (const ServiceError& damage) {
+    // Read again whole: a read that fails again is no damage of the
+    // content, and ends the program as any failed read does.
+    const std::unique_ptr<ByteSource> source = folder.OpenInput(kElementsFile);
+    std::string content;
+    char buffer[4096];
+    while (const std::size_t n = source->Read(buffer, sizeof buffer)) content.append(buffer, n);
+    folder.Replace(kSetAsideElementsFile, content);
+    *set_aside = damage.what();
+  }
+  return std::nullopt;
+}
+
 void WriteElementsFile(RaceFolder& folder, const ElementsFile& elements) {
   WriteItems(folder, kElementsFile, ElementsItems(elements));
 }

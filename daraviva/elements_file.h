@@ -29,6 +29,8 @@
 namespace furlex {
 
 inline constexpr char kElementsFile[] = "ELEMENTS";
+// Where a damaged ELEMENTS is kept, so that nothing of it is lost.
+inline constexpr char kSetAsideElementsFile[] = "ELEMENTS.BAD";
 inline constexpr int kUserSlots = kSlots - kPresetSlots;
 
 using ElementAnswers = std::array<std::string, kElements>;
@@ -50,6 +52,12 @@ std::vector<Item> ElementsItems(const ElementsFile& elements);
 // cannot be opened keeps nothing). A file that ends early is a
 // ServiceError naming ELEMENTS.
 std::optional<ElementsFile> ReadElementsFile(RaceFolder& folder);
+
+// ELEMENTS as DARAVIVA takes it. ELEMENTS only remembers answers, so a
+// damaged one (one that ends early) does not stop the entry: it is copied
+// whole to ELEMENTS.BAD, `set_aside` gets its report, and nothing is kept.
+// A failure to read or to copy it is reported as it stands.
+std::optional<ElementsFile> TakeElementsFile(RaceFolder& folder, std::string* set_aside);
 
 void WriteElementsFile(RaceFolder& folder, const ElementsFile& elements);
 

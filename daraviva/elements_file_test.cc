@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "console/service_error.h"
+#include "testing/faulty_folder.h"
 #include "testing/memory_folder.h"
+#include "testing/scratch_folder.h"
 
 namespace furlex {
 namespace {
@@ -72,6 +74,41 @@ TEST(ElementsFile, NoneYetKeepsNothingAndAShortOneIsReported) {
   } catch (const ServiceError& error) {
     EXPECT_STREQ(error.what(), "cannot read ELEMENTS: it ends after 4 of 37 items");
   }
+}
+
+TEST(TakeElementsFile, ASoundOneIsReadAndADamagedOneSetAside) {
+  MemoryFolder folder;
+  std::string set_aside;
+  EXPECT_FALSE(TakeElementsFile(folder, &set_aside).has_value()) << "none yet";
+  WriteElementsFile(folder, SampleElements());
+  std::string earlier = folder.Get("ELEMENTS");
+  earlier.erase(earlier.rfind(','));  // without the runners
+  earlier += "\r\n";
+  for (const std::string& sound : {folder.Get("ELEMENTS"), earlier}) {
+    folder.Put("ELEMENTS", sound);
+    const std::optional<ElementsFile> read = TakeElementsFile(folder, &set_aside);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->horses[4].name, "LAST ONE");
+    EXPECT_EQ(set_aside, "");
+    EXPECT_FALSE(folder.Has("ELEMENTS.BAD"));
+  }
+  const std::string damaged = "\"6/14/26\",\"AP/3\",\"RUN\",\"92\"\r\n";
+  folder.Put("ELEMENTS", damaged);
+  EXPECT_FALSE(TakeElementsFile(folder, &set_aside).has_value());
+  EXPECT_EQ(set_aside, "cannot read ELEMENTS: it ends after 4 of 37 items");
+  EXPECT_EQ(folder.Get("ELEMENTS.BAD"), damaged);
+}
+
+// A read that fails is no damage of the content: it is reported, and
+// nothing is set aside.
+TEST(TakeElementsFile, AFailedReadIsReported) {
+  ScratchFolder scratch("furlex-elements");
+  scratch.Write("ELEMENTS", "\"6/14/26\",\"AP/3\",\"RUN\",\"92\"\r\n");
+  FaultyFolder folder(scratch.path());
+  folder.InjectFault(FileOperation::kRead, "ELEMENTS", 5);
+  std::string set_aside;
+  EXPECT_THROW(TakeElementsFile(folder, &set_aside), ServiceError);
+  EXPECT_EQ(scratch.Listing(), std::vector<std::string>{"ELEMENTS"});
 }
 
 TEST(KeptAnswers, OnlyThoseOfTheSameHorseOfTheSameRace) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "daraviva/element_rules.h"
+#include "daraviva/elements_file.h"
 
 namespace furlex {
 namespace {
@@ -11,12 +12,13 @@ constexpr int kQuestionRow = 5;
 constexpr int kKeptColumn = 52;
 constexpr int kAskColumn = 64;
 constexpr int kReasonRow = 18;
+constexpr int kSetAsideRow = 22;
 
-void DrawScreen(Console& console, const RaceHeader& race, const std::string& kept) {
+void DrawScreen(Console& console, const RaceHeader& race, const std::string& kept,
+                const std::string& set_aside) {
   console.ClearScreen();
-  console.PrintAt(2, 5,
-                  race.date.substr(0, kLongestDate) + "  " +
-                      race.track_race_class.substr(0, kLongestTrackRaceClass));
+  const RaceHeader shown = ShownHeader(race);
+  console.PrintAt(2, 5, shown.date + "  " + shown.track_race_class);
   console.PrintAt(2, 42, ">>> RUNNERS IN THE RACE  <<<");
   console.PrintAt(kQuestionRow, 3, "Horses in the race, yours and the others");
   console.PrintAt(kQuestionRow + 1, 5,
@@ -25,21 +27,27 @@ void DrawScreen(Console& console, const RaceHeader& race, const std::string& kep
   console.PrintAt(17, 1, std::string(79, '-'));
   console.PrintAt(20, 3,
                   "Enter alone keeps the answer in [ ]; where there is none, it is not known.");
+  if (!set_aside.empty()) {
+    console.PrintAt(kSetAsideRow, 3,
+                    std::string("ELEMENTS was damaged: it is kept as ") + kSetAsideElementsFile +
+                        ", and no answers are kept.");
+    console.PrintAt(kSetAsideRow + 1, 3, set_aside.substr(0, Screen::kColumns - 2));
+  }
 }
 
 }  // namespace
 
 std::string EnterRunners(Console& console, const RaceHeader& race, int user_horses,
-                         const std::string& kept) {
+                         const std::string& kept, const std::string& set_aside) {
   const int least = std::max(kLeastRunners, user_horses);
-  DrawScreen(console, race, kept);
+  DrawScreen(console, race, kept, set_aside);
   for (;;) {
     const std::string typed = console.AskAt(kQuestionRow, kAskColumn, "", AskForm::kQuestion);
     std::string answer(TrimBlanks(typed));
     if (answer.empty()) answer = kept;
     const std::optional<int> runners = RunnersInRace(answer);
     if (runners && (*runners == 0 || *runners >= least)) return *runners == 0 ? "" : answer;
-    DrawScreen(console, race, kept);
+    DrawScreen(console, race, kept, set_aside);
     console.PrintAt(kReasonRow, 3,
                     "Runners is a whole number from " + std::to_string(least) + " to " +
                         std::to_string(kMostRunners) + ", or 0 if not known.");

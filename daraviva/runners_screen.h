@@ -11,7 +11,8 @@
 //   row 5   the question; the kept answer at column 52, "? " at 64, typed
 //           from 66; row 6 what it is for
 //   row 17  the separator; row 18 the reason for a refusal;
-//   row 20  how Enter alone answers
+//   row 20  how Enter alone answers; rows 22 and 23, when a damaged
+//           ELEMENTS was set aside, that it was, and its report
 #ifndef FURLEX_DARAVIVA_RUNNERS_SCREEN_H_
 #define FURLEX_DARAVIVA_RUNNERS_SCREEN_H_
 
@@ -23,9 +24,10 @@
 namespace furlex {
 
 // Asks the runners of `race`, in which the user has `user_horses` horses,
-// on a cleared screen; the settled answer, "" for not known.
+// on a cleared screen; the settled answer, "" for not known. `set_aside`
+// is the report of a damaged ELEMENTS set aside (TakeElementsFile), or "".
 std::string EnterRunners(Console& console, const RaceHeader& race, int user_horses,
-                         const std::string& kept);
+                         const std::string& kept, const std::string& set_aside = "");
 
 }  // namespace furlex
 

@@ -12,7 +12,7 @@ const std::array<FactorInfo, kFactorCount> kFactorInfo = {{
     {"RATING", "PASTPERF rating, lower better", true},
     {"STRETCH", "stretch average, lengths gained", false},
     {"SPEED", "speed figure, higher faster", false},
-    {"CLASS", "class rating, 1 to 10", false},
+    {"CLASS", "class rating, 0 to 10, 0 unknown", false},
     {"MONEY", "times in the money", false},
     {"JOCKEY", "jockey figure, 1 strongest", true},
     {"LAST", "finish in the last race", true},

@@ -27,7 +27,7 @@ enum class Factor {
   kRating,      // PASTPERF's rating (DATA); lower is better
   kStretch,     // stretch average, lengths (CHTLATE.DAT); higher is better
   kSpeed,       // speed figure (CHTPACE.DAT); higher is better
-  kClass,       // class rating 1 to 10 (CHTGRADE.DAT); higher is better
+  kClass,       // class rating 0 to 10, 0 unknown (CHTGRADE.DAT); higher is better
   kMoney,       // times in the money (CHTPURSE.DAT); higher is better
   kJockey,      // jockey figure, 1 strongest to 8 weakest (CHTRIDER.DAT)
   kLastFinish,  // finishing position in the last race (CHTPRIOR.DAT)

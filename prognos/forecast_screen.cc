@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "console/number_text.h"
+#include "console/race_files.h"
 #include "forecast/odds_line.h"
 
 namespace furlex {
@@ -105,7 +106,7 @@ std::string OfferedOddsText(float odds) {
 std::string HorseRow(const ForecastRow& row) {
   const std::string rating = row.rating != 0 ? NumberToText(row.rating) : "not rated";
   return Fit(std::to_string(row.rank) + ".", 4) + " " + Fit(std::to_string(row.slot), 4) + " " +
-         Fit(row.name, 18) + " " + Fit(rating, 9) + " " +
+         Fit(ShownName(row.name), 18) + " " + Fit(rating, 9) + " " +
          FitRight(ChanceText(row.forecast.chance), 6) + " " +
          Fit(ChanceBar(row.forecast.chance), kBarWidth) + " " +
          Fit(QuoteOdds(row.forecast.fair_odds), 5) + " " +
@@ -160,8 +161,9 @@ std::string OverlayKey(const FactorValues& values) {
 void DrawForecast(Console& console, const ForecastInputs& inputs, const FactorValues& values) {
   const ResultRecord& race = inputs.race;
   PrintCentred(console, kTitleRow, "FURLEX PREDICTIONS");
+  const RaceHeader shown = ShownHeader(race.header);
   console.PrintAt(kRaceRow, 1,
-                  Fit(race.header.date, 12) + Fit(race.header.track_race_class, 38) +
+                  Fit(shown.date, 12) + Fit(shown.track_race_class, 38) +
                       "Distance: " + race.race_distance_text.substr(0, 8) + " furlongs");
   const RaceForecast forecast = ForecastRace(inputs.field, values);
   const std::vector<ForecastRow> rows = RankForecast(inputs, forecast);

@@ -1,13 +1,15 @@
 // ForecastScreen: how PROGNOS shows the forecast on its 80 x 25 screen.
 //
 //   row 1       the title
-//   row 2       the race: date, track/race/class, distance
+//   row 2       the race: date, track/race/class (cut to their room,
+//               ShownHeader), distance
 //   row 4       the column heads
 //   rows 5-10   one row per horse of the user's own, best chance first:
-//               rank, slot, name, rating, win chance in % with a bar, fair
-//               odds, odds on offer and "*" for an overlay; then, when the
-//               race has runners the user did not type, one row for them
-//               together: how many, and their chance
+//               rank, slot, name (ShownName), rating, win chance in %
+//               with a bar, fair odds, odds on offer and "*" for an
+//               overlay; then, when the race has runners the user did
+//               not type, one row for them together: how many, and their
+//               chance
 //   rows 12-13  when the runners are not known, that the chances are
 //               among the user's horses only, and where to give them
 //   rows 15-21  one row per file left out, and why

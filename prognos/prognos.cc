@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "console/service_error.h"
 #include "prognos/factors_file.h"
 #include "prognos/forecast_inputs.h"
 #include "prognos/forecast_screen.h"
@@ -18,6 +19,29 @@ void ShowNotRated(Console& console) {
   console.PrintAt(7, 6, "PASTPERF rates it (utility menu, choice 3).");
 }
 
+// FACTORS could not be used (`report` says why): RAZAVU mends it, so the
+// user is sent back to the utility menu rather than out of the system.
+void ShowBrokenFactors(Console& console, const std::string& report) {
+  constexpr int kColumn = 6;
+  console.PrintAt(1, 32, "FURLEX PREDICTIONS");
+  console.PrintAt(6, kColumn, "No predictions: the factor values in FACTORS cannot be used.");
+  console.PrintAt(7, kColumn, report.substr(0, Screen::kColumns - kColumn + 1));
+  console.PrintAt(8, kColumn,
+                  "RAZAVU (utility menu, choice 7) starts from the built-in values and");
+  console.PrintAt(9, kColumn, "writes a good FACTORS.");
+}
+
+// The values of FACTORS; nothing when it cannot be read or is broken, and
+// `broken` tells why.
+std::optional<FactorValues> UsableFactors(RaceFolder& folder, std::string* broken) {
+  try {
+    return ReadFactorsFile(folder);
+  } catch (const ServiceError& error) {
+    *broken = error.what();
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Ending RunPrognos(Services& services) {
@@ -26,7 +50,13 @@ Ending RunPrognos(Services& services) {
   // Every file is read before anything is drawn.
   const std::optional<ForecastInputs> inputs = ReadForecastInputs(services.folder);
   if (inputs) {
-    DrawForecast(console, *inputs, ReadFactorsFile(services.folder));
+    std::string broken;
+    const std::optional<FactorValues> values = UsableFactors(services.folder, &broken);
+    if (values) {
+      DrawForecast(console, *inputs, *values);
+    } else {
+      ShowBrokenFactors(console, broken);
+    }
   } else {
     ShowNotRated(console);
   }

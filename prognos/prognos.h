@@ -3,7 +3,8 @@
 // whether they make it an overlay, best chance first; which files were left
 // out and why; the factor values in force (FACTORS, or the built-in ones).
 // A key hands over to TOOLDESK. While DATA is not rated yet, a plain
-// message says so instead. Nothing is written.
+// message says so instead; so does a FACTORS that cannot be read or is
+// broken, with its report and the way to mend it. Nothing is written.
 #ifndef FURLEX_PROGNOS_PROGNOS_H_
 #define FURLEX_PROGNOS_PROGNOS_H_
 

@@ -168,6 +168,27 @@ TEST(Prognos, AHorseNotRatedIsPricedOnTheRest) {
   EXPECT_EQ(shown.Row(9).substr(0, 22), "          the 6 others");
 }
 
+// Texts of DATA are shown cut to the room race setup gives typed ones, as
+// every screen shows them.
+TEST(Prognos, LongTextsOfDataAreCutToTheirRoom) {
+  const std::string date = "SATURDAY 14 JUNE 2026";
+  const std::string track = "SARATOGA RACE COURSE/RACE 9/GRADE 1 STAKES";
+  const std::string name = "A NAME OF FORTY CHARACTERS, AND ON AND ON";
+  std::string data = TestData("DATA");
+  data.replace(data.find("\"6/14/26\""), 9, "\"" + date + "\"");
+  data.replace(data.find("\"SAMPLE/1/ALW\""), 14, "\"" + track + "\"");
+  data.replace(data.find("\"COPPER LANTERN\""), 16, "\"" + name + "\"");
+  ProgramRun run;
+  PutKnownRace(run, "DATA");
+  run.folder.Put("DATA", data);
+  const Screen shown = Shown(run);
+  EXPECT_EQ(shown.Row(2).substr(0, 60),
+            "SATURDAY 1  SARATOGA RACE COURSE" + std::string(18, ' ') + "Distance: ");
+  std::string names;
+  for (int row = 5; row <= 8; ++row) names += shown.Row(row).substr(10, 19) + "|";
+  EXPECT_NE(names.find("A NAME OF FORTY CH |"), std::string::npos) << names;
+}
+
 TEST(Prognos, ARaceWithNoHorseOfTheUsersSaysSo) {
   ProgramRun run;
   PutKnownRace(run);
@@ -245,7 +266,7 @@ TEST(Prognos, WithOnlyDataTheRatingAloneCounts) {
   EXPECT_EQ(shown.Row(22).substr(0, 10), "RATING 0.5");
 }
 
-TEST(Prognos, ABrokenDataOrFactorsEndsWithAReportNamingIt) {
+TEST(Prognos, ABrokenDataEndsWithAReportNamingIt) {
   const std::string whole = TestData("DATA");
   const std::string short_record = whole.substr(0, whole.find("\"6/14/26\""));  // 21 items
   std::string bad_weight = whole;
@@ -255,27 +276,48 @@ TEST(Prognos, ABrokenDataOrFactorsEndsWithAReportNamingIt) {
   const struct {
     const char* what;
     std::optional<std::string> data;
-    std::optional<std::string> factors;
     const char* report;
   } cases[] = {
-      {"no DATA", std::nullopt, std::nullopt, "cannot open DATA: no such file"},
-      {"a short DATA", short_record, std::nullopt,
-       "cannot read DATA: it ends after 21 of 44 items"},
-      {"a weight that is no number", bad_weight, std::nullopt,
-       "cannot read DATA: item 30 is not a number"},
-      {"a rating too large for a float", huge_rating, std::nullopt,
+      {"no DATA", std::nullopt, "cannot open DATA: no such file"},
+      {"a short DATA", short_record, "cannot read DATA: it ends after 21 of 44 items"},
+      {"a weight that is no number", bad_weight, "cannot read DATA: item 30 is not a number"},
+      {"a rating too large for a float", huge_rating,
        "cannot read DATA: item 7 is not a finite number"},
-      {"a broken FACTORS", whole, "\"RATING\",0.5\r\n",
-       "cannot read FACTORS: no value for STRETCH"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ProgramRun run;
     PutKnownRace(run, "DATA");
     if (c.data) run.folder.Put("DATA", *c.data);
-    if (c.factors) run.folder.Put("FACTORS", *c.factors);
     run.keys.PressAnyKey();
     EXPECT_EQ(run.Go(RunPrognos), Ending::Error(c.report));
+  }
+}
+
+// RAZAVU mends a broken FACTORS, so PROGNOS shows the report and goes back
+// to the utility menu, from where RAZAVU is one choice away.
+TEST(Prognos, ABrokenFactorsIsShownAndAKeyGoesBackToTheUtilityMenu) {
+  static const struct {
+    const char* content;
+    const char* report;
+  } kCases[] = {
+      {"\"RATING\",0.5\r\n", "cannot read FACTORS: no value for STRETCH"},
+      {"\"PACE\",1\r\n", "cannot read FACTORS: unknown name \"PACE\""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.content);
+    ProgramRun run;
+    PutKnownRace(run);
+    run.folder.Put("FACTORS", c.content);
+    const Screen shown = Shown(run);
+    const std::string report = c.report;
+    EXPECT_EQ(shown.Row(6).substr(0, 66),
+              "     No predictions: the factor values in FACTORS cannot be used. ");
+    EXPECT_EQ(shown.Row(7), "     " + report + std::string(75 - report.size(), ' '));
+    EXPECT_EQ(shown.Row(8).substr(0, 45), "     RAZAVU (utility menu, choice 7) starts f");
+    EXPECT_EQ(shown.Row(25).substr(20, 40), "HIT ANY KEY TO GO ON TO THE UTILITY MENU");
+    EXPECT_EQ(run.folder.Get("FACTORS"), c.content);
+    EXPECT_EQ(run.folder.files().size(), 1u + std::size(kRaceFiles)) << "nothing written";
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/number_text.h"
+#include "console/service_error.h"
 #include "forecast/factors.h"
 #include "prognos/factors_file.h"
 #include "razavu/factor_answers.h"
@@ -22,6 +23,7 @@ constexpr int kMeaningColumn = 13;
 constexpr int kInForceColumn = 47;
 constexpr int kAnswerColumn = 58;
 constexpr int kConfirmRow = 23;
+constexpr int kBrokenRow = 24;  // and the row below it
 
 // The answers taken so far; nothing where a value is still to be asked.
 using Answers = std::array<std::optional<float>, kValueCount>;
@@ -52,8 +54,11 @@ std::array<std::string, 2> WeightsGuide() {
           second};
 }
 
-// The whole screen: the values in force, the answers taken and the guide.
-void Draw(Console& console, const FactorValues& in_force, const Answers& answers) {
+// The whole screen: the values in force, the answers taken and the guide;
+// under it, when FACTORS is broken (`broken` its report), that the built-in
+// values stand in for it.
+void Draw(Console& console, const FactorValues& in_force, const std::string& broken,
+          const Answers& answers) {
   console.ClearScreen();
   console.PrintAt(2, 20, "RAZAVU: THE FACTOR VALUES OF THE FORECAST");
   console.PrintAt(4, kNameColumn,
@@ -82,6 +87,11 @@ void Draw(Console& console, const FactorValues& in_force, const Answers& answers
   console.PrintAt(19, kNameColumn,
                   "the odds on offer expects to gain at least the margin over its stake.");
   console.PrintAt(21, kNameColumn, "Type a new value, or press Enter to keep the value in force.");
+  if (!broken.empty()) {
+    console.PrintAt(kBrokenRow, 1, broken.substr(0, Screen::kColumns));
+    console.PrintAt(kBrokenRow + 1, 1,
+                    "The built-in values are in force, and \"Y\" writes a good FACTORS.");
+  }
 }
 
 std::optional<float> Judge(int index, const std::string& answer, float in_force) {
@@ -90,11 +100,12 @@ std::optional<float> Judge(int index, const std::string& answer, float in_force)
 
 // Asks the eight values in turn into `answers`; each refused answer is
 // asked again at its place, on a screen drawn afresh.
-void AskAll(Console& console, const FactorValues& in_force, Answers& answers) {
+void AskAll(Console& console, const FactorValues& in_force, const std::string& broken,
+            Answers& answers) {
   answers = {};
   for (int i = 0; i < kValueCount; ++i) {
     for (;;) {
-      Draw(console, in_force, answers);
+      Draw(console, in_force, broken, answers);
       const std::string answer =
           console.AskAt(kFirstValueRow + i, kAnswerColumn, "", AskForm::kQuestion);
       answers[i] = Judge(i, answer, ValueOf(in_force, i));
@@ -105,9 +116,10 @@ void AskAll(Console& console, const FactorValues& in_force, Answers& answers) {
 
 // Asks "Correct (Y/N)?" until it is answered "Y" or "N", on a screen drawn
 // afresh each time, so that no refused answer stays.
-bool AskCorrect(Console& console, const FactorValues& in_force, const Answers& answers) {
+bool AskCorrect(Console& console, const FactorValues& in_force, const std::string& broken,
+                const Answers& answers) {
   for (;;) {
-    Draw(console, in_force, answers);
+    Draw(console, in_force, broken, answers);
     const std::string answer =
         console.AskAt(kConfirmRow, kNameColumn, "Correct (Y/N)", AskForm::kQuestion);
     switch (ConfirmationOf(answer)) {
@@ -121,16 +133,30 @@ bool AskCorrect(Console& console, const FactorValues& in_force, const Answers& a
   }
 }
 
+// The values of FACTORS. A broken FACTORS is what RAZAVU is there to mend:
+// the built-in values stand in for it, and `broken` tells why.
+FactorValues ValuesInForce(RaceFolder& folder, std::string* broken) {
+  try {
+    return ReadFactorsFile(folder);
+  } catch (const ServiceError& error) {
+    *broken = error.what();
+  }
+  return DefaultFactorValues();
+}
+
 }  // namespace
 
 Ending RunRazavu(Services& services) {
   Console& console = services.console;
   StartUp(services);
-  const FactorValues in_force = ReadFactorsFile(services.folder);
+  std::string broken;
+  const FactorValues in_force = ValuesInForce(services.folder, &broken);
+  // Before anything is asked, so that no typing is lost to a failed write.
+  services.folder.CheckReplaceable(kFactorsFile);
   Answers answers;
   do {
-    AskAll(console, in_force, answers);
-  } while (!AskCorrect(console, in_force, answers));
+    AskAll(console, in_force, broken, answers);
+  } while (!AskCorrect(console, in_force, broken, answers));
   FactorValues taken = in_force;
   for (int i = 0; i < kValueCount; ++i) SetValue(taken, i, *answers[i]);
   WriteFactorsFile(services.folder, taken);

@@ -1,6 +1,8 @@
 #include "razavu/razavu.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "console/number_text.h"
 #include "forecast/factors.h"
 #include "testing/program_run.h"
+#include "testing/scratch_folder.h"
 
 namespace furlex {
 namespace {
@@ -30,7 +33,7 @@ const char* const kFirstScreen =
     "  RATING    PASTPERF rating, lower better     0.5        ?\n"
     "  STRETCH   stretch average, lengths gained   0.1\n"
     "  SPEED     speed figure, higher faster       0.4\n"
-    "  CLASS     class rating, 1 to 10             0.2\n"
+    "  CLASS     class rating, 0 to 10, 0 unknown  0.2\n"
     "  MONEY     times in the money                0.2\n"
     "  JOCKEY    jockey figure, 1 strongest        0.3\n"
     "  LAST      finish in the last race           0.3\n"
@@ -216,7 +219,9 @@ TEST(Razavu, AnythingButYOrNAsksTheConfirmationAgain) {
   }
 }
 
-TEST(Razavu, ABrokenFactorsIsReportedAndNothingIsAskedOrWritten) {
+// RAZAVU is where a broken FACTORS is mended: the built-in values stand in
+// for it, the report says why, and "Y" writes a good FACTORS.
+TEST(Razavu, ABrokenFactorsIsReportedAndTheBuiltInValuesStandInForIt) {
   static const struct {
     const char* content;
     const char* report;
@@ -224,25 +229,80 @@ TEST(Razavu, ABrokenFactorsIsReportedAndNothingIsAskedOrWritten) {
       {"\"RATING\",0.5\r\n", "cannot read FACTORS: no value for STRETCH"},
       {"\"PACE\",1\r\n", "cannot read FACTORS: unknown name \"PACE\""},
       {"", "cannot read FACTORS: no value for RATING"},
+      {"\"RATING\",11\r\n", "cannot read FACTORS: RATING 11 is outside -10 to 10"},
   };
+  ProgramRun built_in;
+  EXPECT_EQ(built_in.Go(RunRazavu), kEndOfInput);
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.content);
     ProgramRun run;
     run.folder.Put("FACTORS", c.content);
-    Answer(run, kAllKept);
-    EXPECT_EQ(run.Go(RunRazavu), Ending::Error(c.report));
-    EXPECT_EQ(run.folder.Get("FACTORS"), c.content);
-    EXPECT_EQ(run.keys.keys_left(), kFactorCount + 3u);  // nine Enters, "Y" and Enter
+    EXPECT_EQ(run.Go(RunRazavu), kEndOfInput);
+    const Screen& shown = run.LastShown();
+    for (int row = 1; row <= 23; ++row) {
+      EXPECT_EQ(shown.Row(row), built_in.LastShown().Row(row)) << row;
+    }
+    const std::string report = c.report;
+    EXPECT_EQ(shown.Row(24), report + std::string(80 - report.size(), ' '));
+    EXPECT_EQ(shown.Row(25).substr(0, 65),
+              "The built-in values are in force, and \"Y\" writes a good FACTORS. ");
+    EXPECT_EQ(run.folder.Get("FACTORS"), c.content) << "nothing written before \"Y\"";
+
+    ProgramRun mended;
+    mended.folder.Put("FACTORS", c.content);
+    Answer(mended, kAllKept);
+    EXPECT_EQ(mended.Go(RunRazavu), Ending::HandOver("PROGNOS"));
+    EXPECT_EQ(mended.folder.Get("FACTORS"), EncodeFactors(DefaultFactorValues()));
   }
+  EXPECT_EQ(built_in.LastShown().Row(24), std::string(80, ' ')) << "nothing to say";
 }
 
-TEST(Razavu, AFailedWriteIsReportedAndTheOldFactorsStays) {
+// A FACTORS that cannot be written is found before anything is asked, so
+// that no typing is lost.
+TEST(Razavu, AnUnwritableFactorsIsReportedBeforeAnythingIsAsked) {
   ProgramRun run;
   run.folder.Put("FACTORS", EncodeFactors(OddValues()));
   run.folder.FailWrites("FACTORS");
   Answer(run, {"1", "", "", "", "", "", "", "", ""});
+  const std::size_t typed = run.keys.keys_left();
   EXPECT_EQ(run.Go(RunRazavu), Ending::Error("cannot write FACTORS: No space left on device"));
+  EXPECT_EQ(run.keys.keys_left(), typed) << "nothing asked";
   EXPECT_EQ(run.folder.Get("FACTORS"), EncodeFactors(OddValues()));
+}
+
+// The same in a real folder: FACTORS a directory, or a link into a folder
+// that is not there (the user's own copy moved away).
+TEST(Razavu, AnUnwritableFactorsInARealFolderIsReportedBeforeAnythingIsAsked) {
+  static const struct {
+    const char* what;
+    void (*make)(const ScratchFolder&);
+    const char* report;
+  } kCases[] = {
+      {"a directory",
+       [](const ScratchFolder& s) { ASSERT_EQ(::mkdir(s.Path("FACTORS").c_str(), 0700), 0); },
+       "cannot write FACTORS: Is a directory"},
+      {"a link into a folder that is not there",
+       [](const ScratchFolder& s) {
+         ASSERT_EQ(::symlink("gone/FACTORS", s.Path("FACTORS").c_str()), 0);
+       },
+       "cannot write FACTORS: no such file"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder scratch("furlex-razavu");
+    scratch.Write("DISPLAY", "\"1\"\r\n");
+    c.make(scratch);
+    const std::vector<std::string> before = scratch.Listing();
+    ScriptedFrontend keys;
+    for (int i = 0; i <= kFactorCount; ++i) keys.Type("");
+    keys.Type("Y");
+    Console console(keys);
+    DirectoryFolder folder(scratch.path());
+    Services services{console, folder};
+    EXPECT_EQ(RunProgram(RunRazavu, services), Ending::Error(c.report));
+    EXPECT_EQ(keys.keys_left(), kFactorCount + 3u) << "nothing asked";
+    EXPECT_EQ(scratch.Listing(), before);
+  }
 }
 
 }  // namespace

@@ -15,4 +15,8 @@ void MemoryFolder::Replace(const std::string& name, std::string_view content) {
   files_[name] = std::string(content);
 }
 
+void MemoryFolder::CheckReplaceable(const std::string& name) {
+  if (failing_writes_.count(name) != 0) throw FileError("write", name, ENOSPC);
+}
+
 }  // namespace furlex

@@ -18,12 +18,15 @@ class MemoryFolder : public RaceFolder {
  public:
   std::unique_ptr<ByteSource> OpenInput(const std::string& name) override;
   void Replace(const std::string& name, std::string_view content) override;
+  // Fails for a file whose writes fail (FailWrites), as a full disk would.
+  void CheckReplaceable(const std::string& name) override;
 
   void Put(const std::string& name, std::string content) { files_[name] = std::move(content); }
   bool Has(const std::string& name) const { return files_.count(name) != 0; }
   const std::string& Get(const std::string& name) const { return files_.at(name); }
   const std::map<std::string, std::string>& files() const { return files_; }
-  // Every later write of `name` fails, leaving the old content.
+  // Every later write of `name` fails, leaving the old content; so does
+  // every check that it can be written.
   void FailWrites(const std::string& name) { failing_writes_.insert(name); }
 
  private:

@@ -4,14 +4,16 @@ leaves no temporary file, and every file it did not write whole is as it
 was. The failures are real ones: a missing database (found before anything
 is asked), a file name taken by a non-empty directory (so the rename over it
 fails), and a write refused by `ulimit -f 0` with SIGXFSZ ignored.
-(Permissions would not do: the tests may run as root.)"""
+(Permissions would not do: the tests may run as root.) RAZAVU and DARAVIVA
+check the files they write before they ask anything, so a disk that refuses
+them ends them at once."""
 
 import os
 import shutil
 import tempfile
 import unittest
 
-from furlex_e2e import SOURCE_DIR, Terminal, make_race_folder, program, read_file
+from furlex_e2e import BIN, SOURCE_DIR, Terminal, make_race_folder, program, read_file
 
 NAMES = ('"ALYSHEBA","BET TWICE","SHERLUCK","EASY GOER","SUNDAY SILENCE",'
          '"RUN FAST","","","","","5/12/26","AP/3/ALW"\r\n')
@@ -115,6 +117,20 @@ class FileFaultTest(unittest.TestCase):
         self.racegate_failing_on("(trap '' XFSZ; ulimit -f 0; exec %s)" % program("RACEGATE"),
                                  "RACEGATE: cannot write DATA: File too large")
         self.assertEqual(snapshot(self.folder), before)
+
+    def test_a_file_the_disk_refuses_ends_razavu_and_daraviva_before_anything_is_asked(self):
+        # The race has a horse of the user's own, so DARAVIVA writes ELEMENTS.
+        for name, report in [("RAZAVU", "RAZAVU: cannot write FACTORS: File too large"),
+                             ("DARAVIVA", "DARAVIVA: cannot write ELEMENTS: File too large")]:
+            with self.subTest(name):
+                before = snapshot(self.folder)
+                path = os.path.join(BIN, "..", "libexec", "furlex", name)
+                status, modes = self.run_failing(
+                    "(trap '' XFSZ; ulimit -f 0; exec %s)" % path, lambda t: None, report)
+                self.assertEqual(status, 1)
+                self.assert_line_mode_with_echo(modes)
+                self.assertEqual(snapshot(self.folder), before)
+                self.assert_no_temporary_file()
 
 
 if __name__ == "__main__":

@@ -1,0 +1,189 @@
+// The check a program makes before it asks for what it is to write
+// (CheckReplaceable), and a change made of several files (ReplaceTogether):
+// on a real folder, on one whose disk fails on demand, and in memory.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/race_folder.h"
+#include "console/service_error.h"
+#include "testing/faulty_folder.h"
+#include "testing/memory_folder.h"
+#include "testing/scratch_folder.h"
+
+namespace furlex {
+namespace {
+
+// The report of the ServiceError that `action` ends with; "" if none.
+std::string ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const ServiceError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+void Link(const ScratchFolder& scratch, const std::string& target, const std::string& relative) {
+  ASSERT_EQ(::symlink(target.c_str(), scratch.Path(relative).c_str()), 0) << relative;
+}
+
+void MakeFolder(const ScratchFolder& scratch, const std::string& relative) {
+  ASSERT_EQ(::mkdir(scratch.Path(relative).c_str(), 0700), 0) << relative;
+}
+
+TEST(CheckReplaceable, FailsAsTheWriteWouldAndLeavesNothing) {
+  static const struct {
+    const char* what;
+    void (*make)(const ScratchFolder&);  // FACTORS as it stands
+    const char* report;                  // "": it may be replaced
+  } kCases[] = {
+      {"not there", [](const ScratchFolder&) {}, ""},
+      {"a regular file", [](const ScratchFolder& s) { s.Write("FACTORS", "old"); }, ""},
+      {"a link to a regular file",
+       [](const ScratchFolder& s) {
+         s.Write("own", "old");
+         Link(s, "own", "FACTORS");
+       },
+       ""},
+      {"a dangling link", [](const ScratchFolder& s) { Link(s, "own", "FACTORS"); }, ""},
+      {"a directory", [](const ScratchFolder& s) { MakeFolder(s, "FACTORS"); },
+       "cannot write FACTORS: Is a directory"},
+      {"a link to a directory",
+       [](const ScratchFolder& s) {
+         MakeFolder(s, "own");
+         Link(s, "own", "FACTORS");
+       },
+       "cannot write FACTORS: Is a directory"},
+      {"a named pipe",
+       [](const ScratchFolder& s) { ASSERT_EQ(::mkfifo(s.Path("FACTORS").c_str(), 0600), 0); },
+       "cannot write FACTORS: it is not a regular file"},
+      {"a dangling link into a folder that is not there",
+       [](const ScratchFolder& s) { Link(s, "gone/own", "FACTORS"); },
+       "cannot write FACTORS: no such file"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder scratch("furlex-checked");
+    c.make(scratch);
+    const std::vector<std::string> before = scratch.Listing();
+    // The content of FACTORS, but for the pipe: reading it would wait.
+    const auto content = [&scratch] {
+      struct stat status {};
+      const bool pipe =
+          ::stat(scratch.Path("FACTORS").c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
+      return pipe ? std::string("(a pipe)") : scratch.Content("FACTORS");
+    };
+    const std::string before_content = content();
+    DirectoryFolder folder(scratch.path());
+    EXPECT_EQ(ErrorOf([&] { folder.CheckReplaceable("FACTORS"); }), c.report);
+    EXPECT_EQ(scratch.Listing(), before) << "no temporary file left";
+    EXPECT_EQ(content(), before_content);
+  }
+}
+
+// A disk without room fails the check, as it would fail the write.
+TEST(CheckReplaceable, ADiskWithoutRoomFailsIt) {
+  ScratchFolder scratch("furlex-checked");
+  scratch.Write("ELEMENTS", "old");
+  FaultyFolder folder(scratch.path());
+  folder.InjectFault(FileOperation::kWrite, "ELEMENTS");
+  EXPECT_EQ(ErrorOf([&] { folder.CheckReplaceable("ELEMENTS"); }),
+            "cannot write ELEMENTS: No space left on device");
+  EXPECT_EQ(scratch.Listing(), std::vector<std::string>{"ELEMENTS"});
+  EXPECT_EQ(scratch.Content("ELEMENTS"), "old");
+}
+
+const std::vector<RaceFolder::NewFile> kSixFiles = {
+    {"CHTPACE.DAT", "new pace"},   {"CHTGRADE.DAT", "new grade"}, {"CHTPURSE.DAT", "new purse"},
+    {"CHTRIDER.DAT", "new rider"}, {"CHTPRIOR.DAT", "new prior"}, {"ODDS", "new odds"},
+};
+
+// The six files as an earlier run left them.
+void PutOldFiles(const ScratchFolder& scratch) {
+  for (const RaceFolder::NewFile& file : kSixFiles) scratch.Write(file.name, "old");
+}
+
+TEST(ReplaceTogether, ReplacesEveryFileAndLeavesNoTemporary) {
+  ScratchFolder scratch("furlex-together");
+  PutOldFiles(scratch);
+  scratch.Write("own/ODDS", "old");
+  ::unlink(scratch.Path("ODDS").c_str());
+  Link(scratch, "own/ODDS", "ODDS");
+  DirectoryFolder folder(scratch.path());
+  folder.ReplaceTogether(kSixFiles);
+  for (const RaceFolder::NewFile& file : kSixFiles) {
+    EXPECT_EQ(scratch.Content(file.name), file.content) << file.name;
+  }
+  EXPECT_EQ(scratch.Content("own/ODDS"), "new odds") << "through the link";
+  EXPECT_EQ(scratch.Listing().size(), kSixFiles.size() + 1);  // and own/
+  EXPECT_EQ(scratch.Listing("own"), std::vector<std::string>{"ODDS"});
+}
+
+// A failure to write any file of the change replaces none of them.
+TEST(ReplaceTogether, AFailureToWriteAnyReplacesNone) {
+  static const struct {
+    const char* what;
+    std::optional<FileOperation> fault;  // on ODDS
+    bool odds_a_folder;
+    const char* report;
+  } kCases[] = {
+      {"ODDS a directory", std::nullopt, true, "cannot write ODDS: Is a directory"},
+      {"a full disk", FileOperation::kWrite, false, "cannot write ODDS: No space left on device"},
+      {"a failed flush", FileOperation::kSync, false, "cannot write ODDS: Input/output error"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder scratch("furlex-together");
+    PutOldFiles(scratch);
+    if (c.odds_a_folder) {
+      ::unlink(scratch.Path("ODDS").c_str());
+      MakeFolder(scratch, "ODDS");
+    }
+    const std::vector<std::string> before = scratch.Listing();
+    FaultyFolder folder(scratch.path());
+    if (c.fault) folder.InjectFault(*c.fault, "ODDS");
+    EXPECT_EQ(ErrorOf([&] { folder.ReplaceTogether(kSixFiles); }), c.report);
+    for (const RaceFolder::NewFile& file : kSixFiles) {
+      if (file.name != "ODDS" || !c.odds_a_folder) {
+        EXPECT_EQ(scratch.Content(file.name), "old") << file.name;
+      }
+    }
+    EXPECT_EQ(scratch.Listing(), before) << "no temporary file left";
+  }
+}
+
+// A rename that fails after the others leaves what they did, and no
+// temporary file.
+TEST(ReplaceTogether, AFailedRenameLeavesNoTemporary) {
+  ScratchFolder scratch("furlex-together");
+  PutOldFiles(scratch);
+  FaultyFolder folder(scratch.path());
+  folder.InjectFault(FileOperation::kRename, "CHTPURSE.DAT");
+  EXPECT_EQ(ErrorOf([&] { folder.ReplaceTogether(kSixFiles); }),
+            "cannot write CHTPURSE.DAT: Permission denied");
+  EXPECT_EQ(scratch.Content("CHTPACE.DAT"), "new pace");
+  EXPECT_EQ(scratch.Content("CHTPURSE.DAT"), "old");
+  EXPECT_EQ(scratch.Content("ODDS"), "old");
+  EXPECT_EQ(scratch.Listing().size(), kSixFiles.size());
+}
+
+// A folder of its own kind checks every file before it replaces one.
+TEST(ReplaceTogether, InMemoryAFailingWriteReplacesNone) {
+  MemoryFolder folder;
+  for (const RaceFolder::NewFile& file : kSixFiles) folder.Put(file.name, "old");
+  folder.FailWrites("ODDS");
+  EXPECT_EQ(ErrorOf([&] { folder.ReplaceTogether(kSixFiles); }),
+            "cannot write ODDS: No space left on device");
+  for (const RaceFolder::NewFile& file : kSixFiles) EXPECT_EQ(folder.Get(file.name), "old");
+  folder.ReplaceTogether({{"NEW", "made"}});
+  EXPECT_EQ(folder.Get("NEW"), "made");
+}
+
+}  // namespace
+}  // namespace furlex
