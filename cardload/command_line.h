@@ -16,11 +16,6 @@
 
 namespace furlex {
 
-inline constexpr char kCardloadUsage[] =
-    "Usage: CARDLOAD FILE [--race N [--horses P,P,...]]\n"
-    "       CARDLOAD FILE... --history OUT.csv\n"
-    "       CARDLOAD --help | -h | --version\n";
-
 struct CardloadCommand {
   enum Kind { kHelp, kVersion, kScreen, kRace, kHistory };
   Kind kind = kScreen;

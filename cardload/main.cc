@@ -11,6 +11,7 @@
 #include "cardload/command_line.h"
 #include "cardload/headless.h"
 #include "console/launch.h"
+#include "console/program_help.h"
 #include "console/race_folder.h"
 #include "furlex/program_table.h"
 
@@ -30,7 +31,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const auto parsed = furlex::ParseCardloadCommand(args);
   if (const auto* refusal = std::get_if<std::string>(&parsed)) {
-    std::fprintf(stderr, "CARDLOAD: %s\n%s", refusal->c_str(), furlex::kCardloadUsage);
+    const furlex::ProgramHelp* help = furlex::FindProgramHelp("CARDLOAD");
+    std::fprintf(stderr, "CARDLOAD: %s\nUsage: CARDLOAD %s", refusal->c_str(), help->usage);
     return 2;
   }
   const furlex::CardloadCommand& command = std::get<furlex::CardloadCommand>(parsed);
