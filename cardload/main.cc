@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   const auto parsed = furlex::ParseCardloadCommand(args);
   if (const auto* refusal = std::get_if<std::string>(&parsed)) {
     const furlex::ProgramHelp* help = furlex::FindProgramHelp("CARDLOAD");
-    std::fprintf(stderr, "CARDLOAD: %s\nUsage: CARDLOAD %s", refusal->c_str(), help->usage);
+    std::fprintf(stderr, "Usage: CARDLOAD %sCARDLOAD: %s\n", help->usage, refusal->c_str());
     return 2;
   }
   const furlex::CardloadCommand& command = std::get<furlex::CardloadCommand>(parsed);
