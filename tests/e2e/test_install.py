@@ -79,7 +79,9 @@ class InstallTest(unittest.TestCase):
                 self.assertEqual(version.returncode, 0, version.stderr)
                 self.assertEqual(version.stdout.decode(), "%s (FURLEX) 1.0.0\n" % name)
                 # CARDLOAD takes a file's name where the others take nothing.
-                refusals = [["--bogus"], ["--help", "extra"]] + ([] if name in LOADERS else [["race"]])
+                refusals = [["--bogus"], ["--help", "extra"]]
+                if name not in LOADERS:
+                    refusals.append(["race"])
                 for refused in refusals:
                     result = run([program] + refused)
                     self.assertEqual(result.returncode, 2, refused)
