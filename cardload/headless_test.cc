@@ -70,7 +70,7 @@ TEST(RunRaceCommand, EachFaultIsOneLineAndNothingIsWritten) {
   const struct {
     std::vector<std::string> args;
     std::string report;
-  } kCases[] = {
+  } cases[] = {
       {{card, "--race", "5"},
        "CARDLOAD: " + card + ": field 3 (race number): no race 5 on this card (races 4)\n"},
       {{card, "--race", "4", "--horses", "2,12"},
@@ -85,7 +85,7 @@ TEST(RunRaceCommand, EachFaultIsOneLineAndNothingIsWritten) {
        "CARDLOAD: cannot read " + run.scratch.Path("none.csv") + ": No such file or directory\n"},
   };
   const std::vector<std::string> before = run.scratch.Listing("race");
-  for (const auto& c : kCases) {
+  for (const auto& c : cases) {
     EXPECT_EQ(run.Run(c.args), 1);
     EXPECT_EQ(run.err.str(), c.report);
     EXPECT_EQ(run.out.str(), "");

@@ -2,6 +2,7 @@
 // folder; on the screen, then on through the system from TOOLDESK, or with
 // no screen (--race), or the file's past races as a race history.
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <variant>
@@ -25,9 +26,7 @@ furlex::Ending RunScreenCard(furlex::Services& services) {
   return furlex::RunCardScreen(services, *screen_card);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunCardload(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const auto parsed = furlex::ParseCardloadCommand(args);
   if (const auto* refusal = std::get_if<std::string>(&parsed)) {
@@ -62,4 +61,16 @@ int main(int argc, char** argv) {
   screen_card = &card;
   char* only_name[] = {argv[0], nullptr};
   return furlex::Launch("CARDLOAD", table, 1, only_name);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return RunCardload(argc, argv);
+  } catch (const std::exception& error) {
+    // A failure that no service reported (memory running out, say).
+    std::fprintf(stderr, "CARDLOAD: internal error: %s\n", error.what());
+    return 1;
+  }
 }
