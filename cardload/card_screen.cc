@@ -102,6 +102,15 @@ std::string RatedText(const Rateability& judged) {
   return judged.from_database ? "yes (database)" : "yes";
 }
 
+std::string SpeedText(const CardHorse& horse) {
+  const CardPastRace& last = horse.past[0];
+  return last.ran() && last.speed_figure ? DecimalText(*last.speed_figure, 2) : "";
+}
+
+std::string OddsText(const CardHorse& horse) {
+  return horse.morning_line ? PrintedOdds(*horse.morning_line) : "";
+}
+
 void ShowHorses(Console& console, const CardRace& race, const std::vector<Rateability>& judged) {
   console.ClearScreen();
   console.PrintAt(
@@ -110,18 +119,31 @@ void ShowHorses(Console& console, const CardRace& race, const std::vector<Rateab
               SurfaceName(race.surface) + "  " + race.race_class + "  " +
               std::to_string(race.horses.size()) + " horses",
           kWidth - 4));
-  console.PrintAt(3, 2, "PGM  HORSE               M/L    SPEED  CAN BE RATED");
-  int row = kFirstHorseRow;
-  for (std::size_t i = 0; i < race.horses.size() && row <= kLastListRow; ++i) {
+  const int rows = kLastListRow - kFirstHorseRow + 1;
+  if (std::ssize(race.horses) <= rows) {
+    console.PrintAt(3, 2, "PGM  HORSE               M/L    SPEED  CAN BE RATED");
+    for (std::size_t i = 0; i < race.horses.size(); ++i) {
+      const CardHorse& horse = race.horses[i];
+      console.PrintAt(
+          kFirstHorseRow + static_cast<int>(i), 2,
+          Cut(Padded(horse.program, 5) + Padded(horse.name, 20) + Padded(OddsText(horse), 7) +
+                  Padded(SpeedText(horse), 7) + RatedText(judged[i]),
+              kWidth - 2));
+    }
+    return;
+  }
+  // A field too large for a row a horse: two columns, and the reason a
+  // horse cannot be rated shown when it is picked.
+  for (const int column : {2, 41}) {
+    console.PrintAt(
+        3, column,
+        Padded("PGM", 4) + Padded("HORSE", 19) + Padded("M/L", 6) + Padded("SPD", 4) + "RATED");
+  }
+  for (int i = 0; i < std::ssize(race.horses) && i < 2 * rows; ++i) {
     const CardHorse& horse = race.horses[i];
-    const CardPastRace& last = horse.past[0];
-    const std::string speed =
-        last.ran() && last.speed_figure ? DecimalText(*last.speed_figure, 2) : "";
-    const std::string odds = horse.morning_line ? PrintedOdds(*horse.morning_line) : "";
-    console.PrintAt(row++, 2,
-                    Cut(Padded(horse.program, 5) + Padded(horse.name, 20) + Padded(odds, 7) +
-                            Padded(speed, 7) + RatedText(judged[i]),
-                        kWidth - 2));
+    console.PrintAt(kFirstHorseRow + i % rows, i < rows ? 2 : 41,
+                    Padded(horse.program, 4) + Padded(horse.name, 19) + Padded(OddsText(horse), 6) +
+                        Padded(SpeedText(horse), 4) + (judged[i].can ? "yes" : "no"));
   }
 }
 

@@ -28,7 +28,7 @@ std::string Trimmed(std::string row) {
   return row;
 }
 
-Ending RunOnTwoRaces(Services& services) {
+Ending RunOnCard(Services& services) {
   return RunCardScreen(services, screen_card);
 }
 
@@ -43,7 +43,7 @@ TEST(CardScreen, RacesThenHorsesThenTheFilesThenTooldesk) {
   ScreenRun run;
   run.keys.Type("7").Type("2").Type("3").Type("1,2,3,4,5,6").Type("9").Type("");
   run.keys.PressAnyKey();
-  EXPECT_EQ(run.Go(RunOnTwoRaces), Ending::HandOver("TOOLDESK"));
+  EXPECT_EQ(run.Go(RunOnCard), Ending::HandOver("TOOLDESK"));
   const std::vector<Screen>& shown = run.keys.shown();
 
   // The races, and the reason for a race not on the card.
@@ -82,10 +82,33 @@ TEST(CardScreen, RacesThenHorsesThenTheFilesThenTooldesk) {
   EXPECT_TRUE(run.folder.Has("CHTPACE.DAT"));
 }
 
+TEST(CardScreen, AFieldTooLargeForARowAHorseIsListedInTwoColumns) {
+  std::string bytes;
+  for (int p = 1; p <= 20; ++p) {
+    CardLineBuilder line = HorseLine(3, std::to_string(p), "RUNNER " + std::to_string(p));
+    if (p == 19) line.NoPastRace(1);
+    bytes += line.Line();
+  }
+  screen_card = ReadCard("card.csv", bytes);
+  ProgramRun run;
+  run.folder.Put("AVERAGES.TXT", "\"ZZEND\",1.4\r\n");
+  run.keys.Type("3").Type("19");
+  // The script ends while the question stands again.
+  EXPECT_EQ(run.Go(RunOnCard), Ending::Error("cannot read the keyboard: end of input"));
+  const Screen& horses = run.LastShown();
+  EXPECT_EQ(Trimmed(horses.Row(3)),
+            " PGM HORSE              M/L   SPD RATED PGM HORSE              M/L   SPD RATED");
+  EXPECT_EQ(horses.Row(4).substr(0, 40), " 1   RUNNER 1           5-2   85  yes   ");
+  EXPECT_EQ(Trimmed(horses.Row(20).substr(0, 40)), " 17  RUNNER 17          5-2   85  yes");
+  EXPECT_EQ(Trimmed(horses.Row(5).substr(40)), "19  RUNNER 19          5-2       no");
+  EXPECT_EQ(Trimmed(horses.Row(6).substr(40)), "20  RUNNER 20          5-2   85  yes");
+  EXPECT_NE(horses.Row(24).find("19 cannot be rated: no past race."), std::string::npos);
+}
+
 TEST(CardScreen, QQuitsAndRGoesBackWithNothingWritten) {
   ScreenRun run;
   run.keys.Type("2").Type("r").Type("q");
-  EXPECT_EQ(run.Go(RunOnTwoRaces), Ending::Quit());
+  EXPECT_EQ(run.Go(RunOnCard), Ending::Quit());
   EXPECT_EQ(run.folder.files().size(), 2u);  // DISPLAY and AVERAGES.TXT
 }
 
