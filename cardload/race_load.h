@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "cardload/card.h"
+#include "cardload/engine.h"
 #include "console/race_files.h"
 #include "console/race_folder.h"
 #include "daraviva/elements_file.h"
-#include "pastperf/rating.h"
 
 namespace furlex {
 
