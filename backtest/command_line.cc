@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iomanip>
 #include <iterator>
 #include <sstream>
 
@@ -17,10 +18,11 @@ namespace furlex {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: furlex-backtest HISTORY.csv --fit FROM TO\n"
-    "       furlex-backtest HISTORY.csv --measure FROM TO [--factors FILE] [--csv]\n"
+    "usage: furlex-backtest HISTORY.csv --fit FROM TO [--typed N]\n"
+    "       furlex-backtest HISTORY.csv --measure FROM TO [--factors FILE] [--typed N] [--csv]\n"
     "Dates are YYYY-MM-DD, both ends included. The history is a race history in\n"
-    "FURLEX's race-history format (docs/race-history.md).\n";
+    "FURLEX's race-history format (docs/race-history.md). --typed N prices each\n"
+    "race as a user who typed its N runners with the shortest odds on offer.\n";
 
 struct Command {
   std::string history;
@@ -29,6 +31,7 @@ struct Command {
   std::string to;
   std::string factors;  // empty: the built-in defaults
   bool csv = false;
+  int typed = 0;  // 0: every runner typed
 };
 
 // The command of `args`, or an error text.
@@ -60,6 +63,13 @@ bool ParseCommand(const std::vector<std::string>& args, Command* command, std::s
       command->csv = true;
     } else if (!command->fit && args[i] == "--factors" && i + 1 < args.size()) {
       command->factors = args[++i];
+    } else if (args[i] == "--typed" && i + 1 < args.size()) {
+      const std::optional<float> typed = WholeTextToNumber(args[++i]);
+      if (!typed || *typed < 1 || *typed > 99 || *typed != std::floor(*typed)) {
+        *error = "--typed takes a whole number of horses from 1 to 99, not " + args[i];
+        return false;
+      }
+      command->typed = static_cast<int>(*typed);
     } else {
       *error = "unexpected argument " + args[i];
       return false;
@@ -89,7 +99,7 @@ int Fit(const Command& command, std::ostream& out, std::ostream& err) {
   const std::vector<Race> races = LoadHistory(command);
   std::vector<FitRace> fit_races;
   for (const PreparedRace& race : PrepareRaces(races, command.from, command.to)) {
-    fit_races.push_back(FitRaceOf(race));
+    fit_races.push_back(FitRaceOf(race, command.typed));
   }
   const FitResult result = FitWeights(fit_races);
   err << "fitted on " << result.races << " races from " << command.from << " to " << command.to
@@ -104,16 +114,23 @@ int MeasureRange(const Command& command, std::ostream& out) {
   const FactorValues values =
       command.factors.empty() ? DefaultFactorValues() : LoadFactors(command.factors);
   const std::vector<Race> races = LoadHistory(command);
+  const std::vector<PreparedRace> prepared = PrepareRaces(races, command.from, command.to);
   const std::vector<MethodRow> rows =
-      Measure(PrepareRaces(races, command.from, command.to), values, DefaultFactorValues());
+      Measure(prepared, values, DefaultFactorValues(), command.typed);
   if (command.csv) {
-    out << FormatCsv(rows);
+    out << FormatCsv(rows, command.typed > 0);
     return 0;
   }
   out << "races from " << command.from << " to " << command.to
-      << "; forecast: " << (command.factors.empty() ? "the built-in defaults" : command.factors)
-      << "\n";
+      << "; forecast: " << (command.factors.empty() ? "the built-in defaults" : command.factors);
+  if (command.typed > 0) out << "; priced as typed: the " << command.typed << " shortest odds";
+  out << "\n";
   out << FormatTable(rows);
+  const double market_sum = MeanMarketSum(prepared);
+  if (market_sum > 0) {
+    out << "the market's chances, 1 / final odds, add up to " << std::fixed << std::setprecision(3)
+        << market_sum << " a race on the mean (built in: " << kMarketTake << ")\n";
+  }
   return 0;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backtest/typed_race.h"
+
 namespace furlex {
 namespace {
 
@@ -22,7 +24,7 @@ double LogSumExp(const FitRace& race, const Weights& weights, std::vector<double
   scores->assign(race.scaled.size(), 0.0);
   double top = -HUGE_VAL;
   for (std::size_t i = 0; i < race.scaled.size(); ++i) {
-    double score = 0;
+    double score = race.log_count.empty() ? 0 : race.log_count[i];
     for (int f = 0; f < kFactorCount; ++f) score += weights[f] * race.scaled[i][f];
     (*scores)[i] = score;
     top = std::max(top, score);
@@ -33,8 +35,8 @@ double LogSumExp(const FitRace& race, const Weights& weights, std::vector<double
 }
 
 // The log-likelihood with the ridge, its gradient and its Hessian.
-double Derivatives(const std::vector<FitRace>& races, const Weights& weights, Weights* gradient,
-                   Matrix* hessian) {
+double Derivatives(const std::vector<FitRace>& races, const Weights& weights, double element_ridge,
+                   Weights* gradient, Matrix* hessian) {
   double total = 0;
   gradient->fill(0);
   for (auto& row : *hessian) row.fill(0);
@@ -66,9 +68,10 @@ double Derivatives(const std::vector<FitRace>& races, const Weights& weights, We
     }
   }
   for (int f = 0; f < kFactorCount; ++f) {
-    total -= kRidge * weights[f] * weights[f] / 2;
-    (*gradient)[f] -= kRidge * weights[f];
-    (*hessian)[f][f] -= kRidge;
+    const double ridge = kRidge + (f < kElementFactorCount ? element_ridge : 0);
+    total -= ridge * weights[f] * weights[f] / 2;
+    (*gradient)[f] -= ridge * weights[f];
+    (*hessian)[f][f] -= ridge;
     for (int g = 0; g < f; ++g) (*hessian)[g][f] = (*hessian)[f][g];
   }
   return total;
@@ -76,10 +79,14 @@ double Derivatives(const std::vector<FitRace>& races, const Weights& weights, We
 
 }  // namespace
 
-FitRace FitRaceOf(const PreparedRace& race) {
+FitRace FitRaceOf(const PreparedRace& race, int typed) {
+  const TypedRace priced = TypeRace(race, typed);
   FitRace fit;
-  fit.scaled = ScaleField(race.field);
-  fit.winner_share.assign(race.winner_share.begin(), race.winner_share.end());
+  for (const Entrant& entrant : EntrantsOf(priced.field)) {
+    fit.scaled.push_back(entrant.factors);
+    fit.log_count.push_back(entrant.log_count);
+  }
+  fit.winner_share = priced.entrant_share;
   return fit;
 }
 
@@ -121,15 +128,16 @@ bool SolveSymmetric(Matrix a, Weights b, Weights* x) {
   return true;
 }
 
-FitResult FitWeights(const std::vector<FitRace>& races) {
+FitResult FitWeights(const std::vector<FitRace>& races, double element_ridge_per_race) {
   FitResult result;
   for (const FitRace& race : races) {
     if (Counts(race)) result.races += 1;
   }
+  const double element_ridge = element_ridge_per_race * result.races;
   Weights weights{};
   Weights gradient;
   Matrix hessian;
-  double value = Derivatives(races, weights, &gradient, &hessian);
+  double value = Derivatives(races, weights, element_ridge, &gradient, &hessian);
   for (int iteration = 1; iteration <= kMostIterations; ++iteration) {
     result.iterations = iteration;
     Matrix negative;
@@ -146,14 +154,14 @@ FitResult FitWeights(const std::vector<FitRace>& races) {
       for (int f = 0; f < kFactorCount; ++f) next[f] = weights[f] + scale * step[f];
       Weights unused_gradient;
       Matrix unused_hessian;
-      next_value = Derivatives(races, next, &unused_gradient, &unused_hessian);
+      next_value = Derivatives(races, next, element_ridge, &unused_gradient, &unused_hessian);
       if (next_value >= value) break;
     }
     double largest = 0;
     for (int f = 0; f < kFactorCount; ++f)
       largest = std::max(largest, std::fabs(next[f] - weights[f]));
     weights = next;
-    value = Derivatives(races, weights, &gradient, &hessian);
+    value = Derivatives(races, weights, element_ridge, &gradient, &hessian);
     if (largest < kSmallestStep) {
       result.converged = true;
       break;

@@ -61,10 +61,12 @@ std::vector<FitRace> RacesFromTheModel(const FactorValues& truth, int count, uns
   for (int r = 0; r < count; ++r) {
     std::vector<Runner> field(size(random));
     for (Runner& runner : field) {
-      for (int f = 0; f < kFactorCount; ++f) {
+      for (int f = 0; f < kElementFactorCount; ++f) {
         runner.values[f] = normal(random);
         runner.known[f] = uniform(random) > 0.1f;
       }
+      // Odds on offer for most, 1-2 to 30-1.
+      if (uniform(random) > 0.1f) runner.odds = 0.5f + 29.5f * uniform(random);
     }
     const std::vector<RunnerForecast> forecast = ForecastField(field, truth);
     float draw = uniform(random);
@@ -87,9 +89,9 @@ std::vector<FitRace> RacesFromTheModel(const FactorValues& truth, int count, uns
 
 TEST(Fit, RecoversTheFactorValuesRacesWereDrawnFrom) {
   FactorValues truth;
-  truth.weights = {0.8f, -0.3f, 0.5f, 0.0f, 0.2f, 0.6f, -0.4f};
+  truth.weights = {0.8f, -0.3f, 0.5f, 0.0f, 0.2f, 0.6f, -0.4f, 1.2f};
   const std::vector<FitRace> races = RacesFromTheModel(truth, 6000, 20260101);
-  const FitResult fit = FitWeights(races);
+  const FitResult fit = FitWeights(races, 0);
   EXPECT_TRUE(fit.converged);
   EXPECT_LT(fit.iterations, 20);
   EXPECT_EQ(fit.races, 6000.0);
@@ -109,14 +111,50 @@ TEST(Fit, RecoversTheFactorValuesRacesWereDrawnFrom) {
 
 TEST(Fit, AFactorThatNeverVariesGetsWeightZero) {
   FactorValues truth;
-  truth.weights = {0.5f, 0, 0, 0, 0, 0, 0};
+  truth.weights = {0.5f, 0, 0, 0, 0, 0, 0, 0};
   std::vector<FitRace> races = RacesFromTheModel(truth, 500, 7);
   for (FitRace& race : races) {
     for (ScaledFactors& runner : race.scaled) runner[static_cast<int>(Factor::kClass)] = 0;
   }
-  const FitResult fit = FitWeights(races);
+  const FitResult fit = FitWeights(races, 0);
   EXPECT_TRUE(fit.converged);
   EXPECT_EQ(fit.weights[static_cast<int>(Factor::kClass)], 0.0);
+}
+
+TEST(Fit, TheRidgeHoldsTheElementsTowardZeroAndLeavesTheMarket) {
+  FactorValues truth;
+  truth.weights = {0.3f, 0, 0.3f, 0, 0, 0, 0, 1.0f};
+  const std::vector<FitRace> races = RacesFromTheModel(truth, 2000, 11);
+  const FitResult free = FitWeights(races, 0);
+  const FitResult held = FitWeights(races);
+  EXPECT_TRUE(held.converged);
+  for (int f = 0; f < kElementFactorCount; ++f) {
+    EXPECT_LE(std::fabs(held.weights[f]), std::fabs(free.weights[f]) + 1e-12) << f;
+  }
+  const int speed = static_cast<int>(Factor::kSpeed);
+  EXPECT_LT(std::fabs(held.weights[speed]), 0.8 * std::fabs(free.weights[speed]));
+  const int market = static_cast<int>(Factor::kMarket);
+  EXPECT_NEAR(held.weights[market], 1.0, 0.15);
+  EXPECT_NEAR(free.weights[market], 1.0, 0.15);
+}
+
+TEST(Fit, ARacePricedAsTypedHasTheOthersAsOneEntrant) {
+  // Four runners; the two shortest odds are typed and the winner is one of
+  // the others.
+  PreparedRace race;
+  race.field.resize(4);
+  const float odds[] = {5, 1, 9, 2};
+  for (int i = 0; i < 4; ++i) race.field[i].odds = odds[i];
+  race.winner_share = {1, 0, 0, 0};
+  const FitRace fit = FitRaceOf(race, 2);
+  ASSERT_EQ(fit.scaled.size(), 3u);  // runners 2 and 4, then the others
+  EXPECT_EQ(fit.winner_share, (std::vector<double>{0, 0, 1}));
+  EXPECT_EQ(fit.log_count[0], 0.0);
+  EXPECT_NEAR(fit.log_count[2], std::log(2.0), 1e-6);
+  const int market = static_cast<int>(Factor::kMarket);
+  EXPECT_NEAR(fit.scaled[0][market], std::log(MarketChance(1)), 1e-6);
+  // Every runner typed: one entrant each.
+  EXPECT_EQ(FitRaceOf(race).scaled.size(), 4u);
 }
 
 }  // namespace

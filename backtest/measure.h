@@ -11,7 +11,18 @@
 // forecast's chances, the random pick's 1 / n, the market's 1 / odds made
 // to add up to 1; none for the rating and the elements); and the return,
 // per cent of the stakes, of one unit on the top pick of every race and on
-// every overlay, paid at the final odds.
+// every overlay, paid at the final odds. A bet on a runner whose final
+// odds the history does not give is not made; with none made, the return
+// is empty. The favourite is the shortest final odds, or, where a race's
+// final odds are not all given, the shortest odds on offer.
+//
+// Measured with `typed` horses (above 0), the forecast and defaults rows
+// price each race as PROGNOS does for a user who typed them (typed_race.h):
+// the typed horses have their chances, and each other runner 1 / m of the
+// others' chance, for the rank, the top three and the log-loss; only a
+// typed horse is picked or is an overlay. The forecast row then gives the
+// mean over the races of the typed horses' chance together, and the share
+// of races that a typed horse won.
 //
 // Ties share: k horses level at the top each take 1 / k of the pick and of
 // its stake; tied horses share their places for the rank and the top
@@ -37,18 +48,26 @@ struct MethodRow {
   double mean_rank = 0;
   double top3_pct = 0;
   std::optional<double> logloss;
-  double roi_top = 0;  // per cent
+  std::optional<double> roi_top;  // per cent
   std::optional<double> roi_overlay;
   int overlay_bets = 0;
+  std::optional<double> typed_chance_pct;
+  std::optional<double> typed_win_pct;
 };
 
 std::vector<MethodRow> Measure(const std::vector<PreparedRace>& races, const FactorValues& values,
-                               const FactorValues& defaults);
+                               const FactorValues& defaults, int typed = 0);
+
+// The mean over the races whose final odds are all given of what the
+// market's chances add up to, Σ 1 / decimal odds (the track's take
+// included); 0 with no such race.
+double MeanMarketSum(const std::vector<PreparedRace>& races);
 
 // The table for people, and the CSV with the header
-// method,races,win_pct,mean_rank,top3_pct,logloss,roi_top,roi_overlay.
+// method,races,win_pct,mean_rank,top3_pct,logloss,roi_top,roi_overlay
+// and, measured with typed horses, ,typed_chance_pct,typed_win_pct.
 std::string FormatTable(const std::vector<MethodRow>& rows);
-std::string FormatCsv(const std::vector<MethodRow>& rows);
+std::string FormatCsv(const std::vector<MethodRow>& rows, bool typed = false);
 
 }  // namespace furlex
 

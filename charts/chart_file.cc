@@ -52,6 +52,10 @@ ChartContent ReadChartContent(RaceFolder& folder, const ChartParameters& paramet
   content.values = file.values;
   if (parameters.items != ChartItems::kValues) content.header = std::move(file.header);
   if (parameters.items == ChartItems::kAll) content.names = std::move(file.names);
+  // A chart only shows what it reads: cut the texts to their room here, for
+  // every place that draws them.
+  for (std::string& name : content.names) name = ShownName(name);
+  content.header = ShownHeader(content.header);
   return content;
 }
 

@@ -34,8 +34,9 @@ std::vector<Item> ChartFileItems(const ChartFile& chart);
 void WriteChartFile(RaceFolder& folder, const std::string& name, const ChartFile& chart);
 
 // What a chart shows: its values, horse names and race header, gathered
-// from NAMES and the chart file as the chart's parameters say. Every file
-// is read whole before anything is drawn.
+// from NAMES and the chart file as the chart's parameters say, the texts
+// cut to their room (ShownName, ShownHeader). Every file is read whole
+// before anything is drawn.
 struct ChartContent {
   std::array<float, kSlots> values{};
   std::array<std::string, kSlots> names;

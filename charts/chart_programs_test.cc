@@ -4,9 +4,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "console/line_format.h"
 #include "testing/program_run.h"
 
 namespace furlex {
@@ -64,6 +68,84 @@ TEST(ChartPrograms, EachChartMatchesItsGoldenScreenInColourAndWithout) {
       EXPECT_EQ(run.last, shown) << "the screen is left as drawn for the chart menu";
     }
   }
+}
+
+// Texts far longer than race setup takes.
+const std::string kLongName = "THE LONGEST NAME THAT NO REGISTRY TAKES!";  // 40 characters
+const std::string kLongDate = "THURSDAY, 14 JUNE 2026";
+const std::string kLongTrack = "AQUEDUCT/RACE 9/MAIDEN SPECIAL WEIGHT, 50,000";
+
+// NAMES and every chart file, naming `name` in slot 6 and holding the race
+// header `date`, `track`.
+void PutRace(ProgramRun& run, const std::string& name, const std::string& date,
+             const std::string& track) {
+  std::vector<Item> names = {"ALYSHEBA", "BET TWICE", "SHERLUCK", "EASY GOER", "SUNDAY SILENCE",
+                             name,       "",          "",         "",          ""};
+  std::vector<Item> chart = {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 0.0f, 1.0f, 2.0f, 3.0f, 4.0f};
+  run.folder.Put("CHTLATE.DAT", EncodeLine(chart));
+  chart.emplace_back(date);
+  chart.emplace_back(track);
+  chart.insert(chart.end(), names.begin(), names.end());
+  for (const char* file :
+       {"CHTPACE.DAT", "CHTGRADE.DAT", "CHTPURSE.DAT", "CHTRIDER.DAT", "CHTPRIOR.DAT"}) {
+    run.folder.Put(file, EncodeLine(chart));
+  }
+  names.emplace_back(date);
+  names.emplace_back(track);
+  run.folder.Put("NAMES", EncodeLine(names));
+}
+
+TEST(ChartPrograms, LongTextsOfTheFilesAreCutToTheirRoom) {
+  for (const auto& chart : kCharts) {
+    SCOPED_TRACE(chart.program);
+    // Each chart shows exactly what it shows of texts as long as race setup
+    // takes them: the first 18, 10 and 20 characters.
+    ProgramRun long_texts;
+    PutRace(long_texts, kLongName, kLongDate, kLongTrack);
+    ProgramRun cut;
+    PutRace(cut, kLongName.substr(0, 18), kLongDate.substr(0, 10), kLongTrack.substr(0, 20));
+    for (ProgramRun* run : {&long_texts, &cut}) {
+      run->keys.PressAnyKey();
+      ASSERT_EQ(run->Go(chart.run), Ending::HandOver("PLOTPICK"));
+    }
+    EXPECT_EQ(long_texts.LastShown().ToString(), cut.LastShown().ToString());
+  }
+}
+
+// A whole row holding `texts`, each at its column (from 1).
+std::string RowOf(std::initializer_list<std::pair<int, std::string>> texts) {
+  std::string row(Screen::kColumns, ' ');
+  for (const auto& [column, text] : texts) row.replace(column - 1, text.size(), text);
+  return row;
+}
+
+TEST(ChartPrograms, LongTextsStayInTheirRows) {
+  // The stretch chart: names and header from NAMES; the date and the track
+  // stand in the narrowest room of any chart (column 55 on).
+  ProgramRun late;
+  PutRace(late, kLongName, kLongDate, kLongTrack);
+  late.keys.PressAnyKey();
+  ASSERT_EQ(late.Go(RunChtlate), Ending::HandOver("PLOTPICK"));
+  const Screen& stretch = late.LastShown();
+  EXPECT_EQ(stretch.Row(7),
+            RowOf({{15, "+"}, {24, "4,"}, {36, "10"}, {50, "6  THE LONGEST NAME T"}}));
+  EXPECT_EQ(stretch.Row(8), RowOf({{15, "+"}, {26, "5,"}, {50, "7"}}));
+  EXPECT_EQ(stretch.Row(22), RowOf({{55, "THURSDAY, "}}));
+  EXPECT_EQ(stretch.Row(23), RowOf({{17, "Stretch Run Data Chart"}, {55, "AQUEDUCT/RACE 9/MAID"}}));
+  EXPECT_EQ(stretch.Row(24), RowOf({}));
+  EXPECT_EQ(stretch.Row(25), RowOf({}));
+  // The speed chart: names and header from its file, the track text above
+  // the date at column 60.
+  ProgramRun pace;
+  PutRace(pace, kLongName, kLongDate, kLongTrack);
+  pace.keys.PressAnyKey();
+  ASSERT_EQ(pace.Go(RunChtpace), Ending::HandOver("PLOTPICK"));
+  const Screen& speed = pace.LastShown();
+  EXPECT_EQ(speed.Row(7), RowOf({{15, "+"}, {50, "6  THE LONGEST NAME T"}}));
+  EXPECT_EQ(speed.Row(8), RowOf({{15, "+"}, {50, "7"}}));
+  EXPECT_EQ(speed.Row(21), RowOf({{15, std::string(26, '-')}, {60, "AQUEDUCT/RACE 9/MAID"}}));
+  EXPECT_EQ(speed.Row(22),
+            RowOf({{5, "The following horses were very slow or not rated."}, {60, "THURSDAY, "}}));
 }
 
 TEST(ChartPrograms, SpeedChartTakesNothingFromNames) {

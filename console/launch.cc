@@ -48,6 +48,16 @@ std::string ShellWord(const std::string& path) {
   return quoted + "'";
 }
 
+// A command-line argument as a report quotes it: on one line, each byte
+// that is not printable ASCII shown as "?" (as the screens show it), so
+// that it cannot drive the terminal, and a long one cut.
+std::string QuotedArgument(const std::string& argument) {
+  constexpr std::size_t kLongest = 40;
+  std::string shown;
+  for (const char c : argument.substr(0, kLongest)) shown += c >= ' ' && c <= '~' ? c : '?';
+  return "\"" + shown + (argument.size() > kLongest ? "...\"" : "\"");
+}
+
 // Arguments: none runs the program; --help (or -h) and --version answer
 // and exit. Returns the exit status when the program is not to run.
 std::optional<int> HandleArguments(const char* program, LaunchKind kind, int argc, char** argv) {
@@ -60,8 +70,8 @@ std::optional<int> HandleArguments(const char* program, LaunchKind kind, int arg
     if (kind == LaunchKind::kCompanion) {
       std::printf(
           "\n"
-          "FURLEX ships this %s. A %s of your own, placed beside the ten FURLEX\n"
-          "programs or on PATH, is started instead.\n",
+          "FURLEX ships this %s. A %s of your own, placed beside the ten\n"
+          "FURLEX programs or on PATH, is started instead.\n",
           program, program);
     }
     return 0;
@@ -69,6 +79,15 @@ std::optional<int> HandleArguments(const char* program, LaunchKind kind, int arg
   if (argc == 2 && argument == "--version") {
     std::printf("%s (FURLEX) %s\n", program, FURLEX_VERSION);
     return 0;
+  }
+  // Name the argument refused: the first one, or the one after an option
+  // that takes none.
+  const bool option = argument == "--help" || argument == "-h" || argument == "--version";
+  if (option) {
+    std::fprintf(stderr, "%s: %s takes no argument after it: %s\n", program, argument.c_str(),
+                 QuotedArgument(argv[2]).c_str());
+  } else {
+    std::fprintf(stderr, "%s: unknown argument %s\n", program, QuotedArgument(argument).c_str());
   }
   std::fprintf(stderr, "Usage: %s   (no arguments; --help, -h, --version)\n", program);
   return 2;

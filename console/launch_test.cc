@@ -6,8 +6,10 @@
 
 #include <cstdlib>
 #include <new>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "console/program_help.h"
 #include "testing/scratch_folder.h"
@@ -74,11 +76,61 @@ TEST(Launch, TheHelpOfAProgramShippedForAnOutsideNameSaysTheUsersOwnComesFirst) 
   int status = -1;
   const std::string help = HelpOutput("DBPOST", "--help", LaunchKind::kCompanion, &status);
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(help,
-            *HelpText("DBPOST") +
-                "\n"
-                "FURLEX ships this DBPOST. A DBPOST of your own, placed beside the ten FURLEX\n"
-                "programs or on PATH, is started instead.\n");
+  EXPECT_EQ(help, *HelpText("DBPOST") +
+                      "\n"
+                      "FURLEX ships this DBPOST. A DBPOST of your own, placed beside the ten\n"
+                      "FURLEX programs or on PATH, is started instead.\n");
+}
+
+TEST(Launch, EveryHelpFitsATerminalOfEightyColumns) {
+  for (const char* program :
+       {"RACEGATE", "PASTPERF", "TOOLDESK", "PLOTPICK", "CHTPACE", "CHTLATE", "CHTGRADE",
+        "CHTPURSE", "CHTRIDER", "CHTPRIOR", "DARAVIVA", "DBPOST", "PROGNOS", "RAZAVU"}) {
+    for (const LaunchKind kind : {LaunchKind::kSystem, LaunchKind::kCompanion}) {
+      int status = -1;
+      std::istringstream lines(HelpOutput(program, "--help", kind, &status));
+      for (std::string line; std::getline(lines, line);) {
+        EXPECT_LT(line.size(), 80u) << program << ": " << line;
+      }
+    }
+  }
+}
+
+TEST(Launch, ARefusedArgumentIsNamedBeforeTheUsageLine) {
+  const std::string usage = "Usage: CHTLATE   (no arguments; --help, -h, --version)\n";
+  const std::string long_argument(50, 'x');
+  const struct {
+    std::vector<std::string> arguments;
+    std::string report;
+  } cases[] = {
+      {{"--bogus"}, "CHTLATE: unknown argument \"--bogus\"\n"},
+      {{"race"}, "CHTLATE: unknown argument \"race\"\n"},
+      {{"race", "--help"}, "CHTLATE: unknown argument \"race\"\n"},
+      {{"--help", "extra"}, "CHTLATE: --help takes no argument after it: \"extra\"\n"},
+      {{"-h", "-h"}, "CHTLATE: -h takes no argument after it: \"-h\"\n"},
+      {{"--version", "1", "2"}, "CHTLATE: --version takes no argument after it: \"1\"\n"},
+      {{""}, "CHTLATE: unknown argument \"\"\n"},
+      // What could drive the terminal shows as "?", on one line.
+      {{"\033]2;PWNED\007\033[2J\nX\xc3\xa9"},
+       "CHTLATE: unknown argument \"?]2;PWNED??[2J?X??\"\n"},
+      {{long_argument}, "CHTLATE: unknown argument \"" + std::string(40, 'x') + "...\"\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.report);
+    std::vector<std::string> words = {"CHTLATE"};
+    words.insert(words.end(), c.arguments.begin(), c.arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const ProgramTable table = {{"CHTLATE", NeverRuns}};
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int status = Launch("CHTLATE", table, static_cast<int>(words.size()), argv.data());
+    const std::string error = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(error, c.report + usage);
+  }
 }
 
 TEST(PrepareFolderAdvice, NamesTheCommandForWhereTheProgramRuns) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -73,6 +74,24 @@ TEST(HelpText, AProgramWithArgumentsGivesItsUsageLines) {
   EXPECT_NE(help->find("\n       CARDLOAD FILE... --history OUT.csv"), std::string::npos);
   EXPECT_EQ(help->find("no arguments;"), std::string::npos);
   EXPECT_EQ(HelpText("RACEGATE")->rfind("Usage: RACEGATE   (no arguments; or --help", 0), 0u);
+}
+
+TEST(HelpText, SaysWhatARaceFolderHoldsAndHowToGoOn) {
+  const std::string note =
+      "A race begins with RACEGATE, started with no arguments in a race folder:\n"
+      "a directory holding DISPLAY and AVERAGES.TXT, as the preparing script\n"
+      "leaves it; the programs write the other files (furlex(7), THE RACE\n"
+      "FOLDER). To go on with a race after Ctrl-C, start TOOLDESK in its race\n"
+      "folder. What to type at each question: furlex(7), WHAT TO TYPE.\n";
+  for (const char* program : kPrograms) {
+    const std::string help = *HelpText(program);
+    EXPECT_EQ(help.substr(help.size() - std::min(help.size(), note.size())), note) << program;
+  }
+  // Where the one database is, as the preparing script finds it.
+  EXPECT_NE(std::string(FindProgramHelp("DBPOST")->does)
+                .find("$XDG_DATA_HOME/furlex/AVERAGES.TXT (~/.local/share/furlex/AVERAGES.TXT\n"
+                      "when XDG_DATA_HOME is not set to an absolute path)"),
+            std::string::npos);
 }
 
 TEST(HelpText, NothingForANameOutsideTheTable) {

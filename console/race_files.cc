@@ -71,7 +71,7 @@ void WriteItems(RaceFolder& folder, const std::string& name, const std::vector<I
 }
 
 RaceNames ReadNames(RaceFolder& folder) {
-  const std::vector<std::string> texts = ReadTexts(folder, "NAMES", kSlots + 2);
+  const std::vector<std::string> texts = ReadTexts(folder, "NAMES", kNamesItems);
   RaceNames names;
   for (int i = 0; i < kSlots; ++i) names.names[i] = texts[i];
   names.header.date = texts[kSlots];
@@ -84,6 +84,15 @@ std::vector<Item> NamesItems(const RaceNames& names) {
   items.emplace_back(names.header.date);
   items.emplace_back(names.header.track_race_class);
   return items;
+}
+
+std::string ShownName(const std::string& name) {
+  return name.substr(0, kLongestName);
+}
+
+RaceHeader ShownHeader(const RaceHeader& header) {
+  return {header.date.substr(0, kLongestDate),
+          header.track_race_class.substr(0, kLongestTrackRaceClass)};
 }
 
 std::string ReadDisplay(RaceFolder& folder) {

@@ -54,7 +54,8 @@ inline constexpr int kPresetSlots = 5;
 // each has room for (a name beside ">>> LAST RACE  <<<" on PASTPERF's entry
 // screen; the date and the track text in the header of the stretch-run
 // chart). A registered racehorse name has at most 18 characters. Texts of
-// NAMES are read as they stand, however long.
+// files are read as they stand, however long, and cut where they are shown
+// (ShownName, ShownHeader).
 inline constexpr std::size_t kLongestName = 18;
 inline constexpr std::size_t kLongestDate = 10;
 inline constexpr std::size_t kLongestTrackRaceClass = 20;
@@ -67,6 +68,14 @@ struct RaceHeader {
   bool operator==(const RaceHeader&) const = default;
 };
 
+// A name or race header from a file (NAMES, a chart file) as a screen shows
+// it: cut to the room race setup gives a typed one, its first kLongestName,
+// kLongestDate or kLongestTrackRaceClass characters, so that a long one
+// cannot run over the screen. Only what is shown is cut: a name is looked
+// up, written and posted whole.
+std::string ShownName(const std::string& name);
+RaceHeader ShownHeader(const RaceHeader& header);
+
 // NAMES: the ten slot names (index 0 is slot 1; empty = not in the race)
 // and the race header.
 struct RaceNames {
@@ -75,6 +84,8 @@ struct RaceNames {
 };
 
 RaceNames ReadNames(RaceFolder& folder);
+// How many texts NAMES and the first form of DATA hold.
+inline constexpr int kNamesItems = kSlots + 2;
 // The twelve texts of NAMES and of the first form of DATA, in file order.
 std::vector<Item> NamesItems(const RaceNames& names);
 

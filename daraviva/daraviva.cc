@@ -1,11 +1,13 @@
 #include "daraviva/daraviva.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "charts/chart_file.h"
 #include "charts/chart_parameters.h"
 #include "charts/odds_file.h"
 #include "daraviva/element_screen.h"
+#include "daraviva/runners_screen.h"
 
 namespace furlex {
 
@@ -57,6 +59,14 @@ Ending RunDaraviva(Services& services) {
     HorseElements& horse = elements.horses[slot - kPresetSlots - 1];
     horse.name = race.names[slot - 1];
     horse.answers = KeptAnswers(kept, race.header, slot, horse.name);
+  }
+  const int user_horses = static_cast<int>(
+      std::count_if(elements.horses.begin(), elements.horses.end(),
+                    [](const HorseElements& horse) { return !horse.name.empty(); }));
+  if (user_horses > 0) {
+    elements.runners =
+        EnterRunners(console, race.header, user_horses, KeptRunners(kept, race.header));
+    WriteElementsFile(folder, elements);
   }
   for (HorseElements& horse : elements.horses) {
     if (horse.name.empty()) continue;

@@ -43,6 +43,28 @@ const char* const kFirstScreen =
     "  Enter alone keeps the answer in [ ]; where there is none, it is not known.\n"
     "\n\n\n\n\n";
 
+const char* const kRunnersScreen =
+    "\n"
+    "    6/14/26  AP/3/ALW                    >>> RUNNERS IN THE RACE  <<<\n"
+    "\n\n"
+    "  Horses in the race, yours and the others                     ?\n"
+    "    Your horses are priced against the whole field; 0 if not known.\n"
+    "\n\n\n\n\n\n\n\n\n\n"
+    "-------------------------------------------------------------------------------\n"
+    "\n"
+    "\n"
+    "  Enter alone keeps the answer in [ ]; where there is none, it is not known.\n"
+    "\n\n\n\n\n";
+
+// The first screen of a horse's elements.
+Screen FirstHorseScreen(const ProgramRun& run) {
+  for (const Screen& screen : run.keys.shown()) {
+    if (screen.Row(2).find("HANDICAPPING ELEMENTS") != std::string::npos) return screen;
+  }
+  ADD_FAILURE() << "no horse was asked";
+  return Screen();
+}
+
 void TypeAll(ScriptedFrontend& keys, const std::vector<std::string>& answers) {
   for (const std::string& answer : answers) keys.Type(answer);
 }
@@ -61,11 +83,13 @@ std::vector<Screen> ScreensAsking(const ProgramRun& run, int row, int column) {
 TEST(Daraviva, WritesTheSixFilesOfTheRaceTyped) {
   ProgramRun run;
   run.folder.Put("NAMES", kNames);
+  run.keys.Type("12");                                            // the runners
   TypeAll(run.keys, {"92", "7", "12", "18", "2", "5-2", "Y"});    // slot 6
   TypeAll(run.keys, {"64.5", "3", "0", "9", "11", "EVEN", "Y"});  // slot 8
   EXPECT_EQ(run.Go(RunDaraviva), Ending::HandOver("TOOLDESK"));
   EXPECT_EQ(run.keys.keys_left(), 0u);
-  EXPECT_EQ(run.keys.shown().front().ToString(), kFirstScreen);
+  EXPECT_EQ(run.keys.shown().front().ToString(), kRunnersScreen);
+  EXPECT_EQ(FirstHorseScreen(run).ToString(), kFirstScreen);
   EXPECT_EQ(run.LastShown().At(1, 1).colours, (ColourPair{kBlack, kCyan}));
 
   const struct {
@@ -89,7 +113,7 @@ TEST(Daraviva, WritesTheSixFilesOfTheRaceTyped) {
             "\"\",\"\",\"\",\"\",\"\",\"\",\"\","
             "\"SLOW TIDE\",\"64.5\",\"3\",\"0\",\"9\",\"11\",\"EVEN\","
             "\"\",\"\",\"\",\"\",\"\",\"\",\"\","
-            "\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+            "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"12\"\r\n");
   EXPECT_EQ(run.folder.files().size(), 9u);  // DISPLAY, NAMES and the seven written
 
   // The second horse's screen, its answers all given, at the confirmation.
@@ -112,6 +136,7 @@ TEST(Daraviva, WritesTheSixFilesOfTheRaceTyped) {
 TEST(Daraviva, EnterAloneWithNothingKeptIsNotKnown) {
   ProgramRun run;
   run.folder.Put("NAMES", kNames);
+  run.keys.Type("");  // the runners: not known
   TypeAll(run.keys, {"", "", "", "", "", "", "Y"});
   TypeAll(run.keys, {"", "5", "", "", "", "", "Y"});
   EXPECT_EQ(run.Go(RunDaraviva), Ending::HandOver("TOOLDESK"));
@@ -129,6 +154,7 @@ TEST(Daraviva, EnterAloneWithNothingKeptIsNotKnown) {
 TEST(Daraviva, ARefusedAnswerIsAskedAgainWithItsReason) {
   ProgramRun run;
   run.folder.Put("NAMES", kNames);
+  run.keys.Type("");  // the runners: not known
   TypeAll(run.keys, {"151", "A VERY LONG ANSWER THAT NO QUESTION TAKES", "92"});
   TypeAll(run.keys, {"11", "7", "12.5", "12", "101", "18", "0", "2", "1-10", "5/2", "Y"});
   TypeAll(run.keys, {"", "", "", "", "", "", "Y"});
@@ -167,6 +193,7 @@ TEST(Daraviva, ARefusedAnswerIsAskedAgainWithItsReason) {
 TEST(Daraviva, BlanksTypedPastTheRowLeaveTheRowsBelowWhole) {
   ProgramRun run;
   run.folder.Put("NAMES", kNames);
+  run.keys.Type("");  // the runners: not known
   TypeAll(run.keys, {"92" + std::string(120, ' '), "", "", "", "", "", "Y"});
   TypeAll(run.keys, {"", "", "", "", "", "", "Y"});
   EXPECT_EQ(run.Go(RunDaraviva), Ending::HandOver("TOOLDESK"));
@@ -190,6 +217,7 @@ TEST(Daraviva, KeptAnswersAreShownAndEnterAloneKeepsThem) {
                  "\"\",\"\",\"\",\"\",\"\",\"\",\"\","
                  "\"SLOW TIDE\",\"64.5\",\"\",\"0\",\"9\",\"11\",\"EVEN\","
                  "\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+  run.keys.Type("");  // the runners: not known
   TypeAll(run.keys, {"95", "", "", "", "", "3-1", "Y"});
   TypeAll(run.keys, {"", "", "", "", "", "", "Y"});
   EXPECT_EQ(run.Go(RunDaraviva), Ending::HandOver("TOOLDESK"));
@@ -203,9 +231,9 @@ TEST(Daraviva, KeptAnswersAreShownAndEnterAloneKeepsThem) {
             "\"\",\"\",\"\",\"\",\"\",\"\",\"\","
             "\"SLOW TIDE\",\"64.5\",\"\",\"0\",\"9\",\"11\",\"EVEN\","
             "\"\",\"\",\"\",\"\",\"\",\"\",\"\","
-            "\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+            "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
 
-  const Screen& first = run.keys.shown().front();
+  const Screen first = FirstHorseScreen(run);
   EXPECT_EQ(first.Row(4).substr(51), "[92]        ?                ");
   EXPECT_EQ(first.Row(6).substr(51, 3), "[7]");
   EXPECT_EQ(first.Row(15).substr(51, 5), "[5-2]");
@@ -228,9 +256,9 @@ TEST(Daraviva, TheAnswersOfAnotherRaceAreNotReused) {
                                    "\"SLOW TIDE\",\"64.5\",\"3\",\"0\",\"9\",\"11\",\"EVEN\","
                                    "\"\",\"\",\"\",\"\",\"\",\"\",\"\","
                                    "\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
-    TypeAll(run.keys, {"", "", "", "", "", "", "Y", "", "", "", "", "", "", "Y"});
+    TypeAll(run.keys, {"", "", "", "", "", "", "", "Y", "", "", "", "", "", "", "Y"});
     EXPECT_EQ(run.Go(RunDaraviva), Ending::HandOver("TOOLDESK"));
-    EXPECT_EQ(run.keys.shown().front().ToString(), kFirstScreen);
+    EXPECT_EQ(FirstHorseScreen(run).ToString(), kFirstScreen);
     EXPECT_EQ(run.folder.Get("CHTPACE.DAT").substr(0, 26), "92,84,71,96,95,0,0,0,0,0,\"");
     EXPECT_EQ(run.folder.Get("ELEMENTS").substr(0, 32), "\"6/14/26\",\"AP/3/ALW\",\"RUN, FAST\"");
   }
@@ -239,6 +267,7 @@ TEST(Daraviva, TheAnswersOfAnotherRaceAreNotReused) {
 TEST(Daraviva, AnyAnswerButYAsksTheHorseAgainWithItsAnswersKept) {
   ProgramRun run;
   run.folder.Put("NAMES", kNames);
+  run.keys.Type("");                                            // the runners: not known
   TypeAll(run.keys, {"92", "7", "12", "18", "2", "5-2", "y"});  // lower case: again
   TypeAll(run.keys, {"", "", "13", "", "", "", "N"});
   TypeAll(run.keys, {"", "", "", "", "", "", "Y"});
@@ -304,7 +333,7 @@ TEST(Daraviva, ABrokenFileIsReportedAndNothingIsWritten) {
     if (c.names) run.folder.Put("NAMES", kNames);
     if (c.elements != nullptr) run.folder.Put("ELEMENTS", c.elements);
     const std::size_t files = run.folder.files().size();
-    TypeAll(run.keys, {"", "", "", "", "", "", "Y", "", "", "", "", "", "", "Y"});
+    TypeAll(run.keys, {"", "", "", "", "", "", "", "Y", "", "", "", "", "", "", "Y"});
     EXPECT_EQ(run.Go(RunDaraviva), Ending::Error(c.report));
     EXPECT_EQ(run.folder.files().size(), files);
   }
@@ -313,10 +342,61 @@ TEST(Daraviva, ABrokenFileIsReportedAndNothingIsWritten) {
 TEST(Daraviva, AFailedWriteEndsWithTheReport) {
   ProgramRun run;
   run.folder.Put("NAMES", kNames);
+  run.keys.Type("");  // the runners: not known
   run.folder.FailWrites("ODDS");
   TypeAll(run.keys, {"", "", "", "", "", "", "Y", "", "", "", "", "", "", "Y"});
   EXPECT_EQ(run.Go(RunDaraviva), Ending::Error("cannot write ODDS: No space left on device"));
   EXPECT_TRUE(run.folder.Has("CHTPRIOR.DAT"));  // written before it
+}
+
+TEST(Daraviva, TheRunnersAreAskedOnceARaceAndKeptWithIt) {
+  const std::string horses_kept =
+      "\"6/14/26\",\"AP/3/ALW\","
+      "\"RUN, FAST\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+      "\"SLOW TIDE\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+      "\"\",\"\",\"\",\"\",\"\",\"\",\"\"";
+  static const struct {
+    const char* kept;  // nothing: the earlier layout; "": none
+    std::vector<std::string> typed;
+    const char* settled;
+    const char* reason;  // of the first refusal, or ""
+  } kCases[] = {
+      {"12", {""}, "12", ""},
+      {"12", {"9"}, "9", ""},
+      {"12", {"0"}, "", ""},
+      {"", {""}, "", ""},
+      {nullptr, {"30"}, "30", ""},
+      // Fewer than the user's two horses, more than thirty, not whole.
+      {"",
+       {"1", "31", "8.5", "X", " 14 "},
+       "14",
+       "Runners is a whole number from 2 to 30, or 0 if not known."},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.kept == nullptr ? "earlier layout" : c.kept);
+    ProgramRun run;
+    run.folder.Put("NAMES", kNames);
+    run.folder.Put(
+        "ELEMENTS",
+        horses_kept + (c.kept == nullptr ? "" : ",\"" + std::string(c.kept) + "\"") + "\r\n");
+    TypeAll(run.keys, c.typed);
+    TypeAll(run.keys, {"", "", "", "", "", "", "Y", "", "", "", "", "", "", "Y"});
+    EXPECT_EQ(run.Go(RunDaraviva), Ending::HandOver("TOOLDESK"));
+    const std::string written = run.folder.Get("ELEMENTS");
+    EXPECT_EQ(written.substr(written.rfind(',')), ",\"" + std::string(c.settled) + "\"\r\n");
+    const Screen& first = run.keys.shown().front();
+    const std::string kept_shown =
+        c.kept == nullptr || *c.kept == '\0'
+            ? std::string(12, ' ')
+            : "[" + std::string(c.kept) + "]" + std::string(10 - std::string(c.kept).size(), ' ');
+    EXPECT_EQ(first.Row(5).substr(51, 12), kept_shown);
+    if (*c.reason != '\0') {
+      const std::vector<Screen> asked = ScreensAsking(run, 5, 66);
+      ASSERT_EQ(asked.size(), c.typed.size());
+      EXPECT_EQ(asked[1].Row(18).substr(0, 60), "  " + std::string(c.reason));
+      EXPECT_EQ(asked[1].Row(5).substr(63), "?                ");
+    }
+  }
 }
 
 }  // namespace

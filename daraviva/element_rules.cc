@@ -111,6 +111,15 @@ std::optional<float> JudgeAnswer(Element element, std::string_view answer) {
   return std::nullopt;
 }
 
+std::optional<int> RunnersInRace(std::string_view answer) {
+  answer = TrimBlanks(answer);
+  if (answer.empty() || answer == "0") return 0;  // not known
+  if (answer.size() > kMostAnswerCharacters) return std::nullopt;
+  const std::optional<float> runners = NumberWithin(answer, kLeastRunners, kMostRunners, true);
+  if (!runners) return std::nullopt;
+  return static_cast<int>(*runners);
+}
+
 float PresetValue(Element element, int slot) {
   return kPresets[static_cast<int>(element)][slot - 1];
 }

@@ -59,6 +59,13 @@ float JockeyFigure(float win_percentage);
 // ratings are.
 float PresetValue(Element element, int slot);
 
+// The runners of a race as typed: a whole number from 2 to kMostRunners,
+// or "" or "0" (blanks around it dropped) for not known, which gives 0.
+// Nothing for anything else.
+inline constexpr int kLeastRunners = 2;
+inline constexpr int kMostRunners = 30;
+std::optional<int> RunnersInRace(std::string_view answer);
+
 // `text` without the blanks around it.
 std::string_view TrimBlanks(std::string_view text);
 

@@ -166,5 +166,17 @@ TEST(PresetValue, OddsArePrintableMorningLinesInTheOrderOfThePresetRatings) {
   }
 }
 
+TEST(RunnersInRace, AWholeNumberFromTwoToThirtyOrNotKnown) {
+  static const struct {
+    const char* answer;
+    std::optional<int> runners;  // 0: not known
+  } kCases[] = {
+      {"", 0},      {"  ", 0},         {"0", 0},    {"2", 2},           {"30", 30},
+      {" 12 ", 12}, {"1", {}},         {"31", {}},  {"8.5", {}},        {"-3", {}},
+      {"X", {}},    {"12 HORSES", {}}, {"1/0", {}}, {"0000000012", {}},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(RunnersInRace(c.answer), c.runners) << c.answer;
+}
+
 }  // namespace
 }  // namespace furlex

@@ -16,6 +16,7 @@ ElementsFile SampleElements() {
   elements.horses[2] = {"SLOW TIDE", {"", "3", "", "", "", "EVEN"}};
   elements.horses[3] = {"", {}};
   elements.horses[4] = {"LAST ONE", {"150", "10", "999", "100", "30", "999-1"}};
+  elements.runners = "12";
   return elements;
 }
 
@@ -28,7 +29,7 @@ bool SameElements(const ElementsFile& a, const ElementsFile& b) {
       return false;
     }
   }
-  return true;
+  return a.runners == b.runners;
 }
 
 TEST(ElementsFile, ReadsBackWhatItWrites) {
@@ -41,11 +42,24 @@ TEST(ElementsFile, ReadsBackWhatItWrites) {
             "\"\",\"\",\"\",\"\",\"\",\"\",\"\","
             "\"SLOW TIDE\",\"\",\"3\",\"\",\"\",\"\",\"EVEN\","
             "\"\",\"\",\"\",\"\",\"\",\"\",\"\","
-            "\"LAST ONE\",\"150\",\"10\",\"999\",\"100\",\"30\",\"999-1\"\r\n");
-  EXPECT_EQ(ElementsItems(elements).size(), 37u);
+            "\"LAST ONE\",\"150\",\"10\",\"999\",\"100\",\"30\",\"999-1\",\"12\"\r\n");
+  EXPECT_EQ(ElementsItems(elements).size(), 38u);
   const std::optional<ElementsFile> read = ReadElementsFile(folder);
   ASSERT_TRUE(read.has_value());
   EXPECT_TRUE(SameElements(*read, elements));
+
+  // The earlier layout, without the runners, is read as not knowing them.
+  std::string earlier = folder.Get("ELEMENTS");
+  earlier.erase(earlier.rfind(','));
+  folder.Put("ELEMENTS", earlier + "\r\n");
+  ElementsFile without = elements;
+  without.runners.clear();
+  const std::optional<ElementsFile> read_earlier = ReadElementsFile(folder);
+  ASSERT_TRUE(read_earlier.has_value());
+  EXPECT_TRUE(SameElements(*read_earlier, without));
+  EXPECT_EQ(KeptRunners(read_earlier, elements.header), "");
+  EXPECT_EQ(KeptRunners(read, elements.header), "12");
+  EXPECT_EQ(KeptRunners(read, {"6/14/26", "AP/4/ALW"}), "");
 }
 
 TEST(ElementsFile, NoneYetKeepsNothingAndAShortOneIsReported) {

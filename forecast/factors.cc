@@ -16,13 +16,16 @@ const std::array<FactorInfo, kFactorCount> kFactorInfo = {{
     {"MONEY", "times in the money", false},
     {"JOCKEY", "jockey figure, 1 strongest", true},
     {"LAST", "finish in the last race", true},
+    {"MARKET", "market's chance, from the odds", false},
 }};
 
 // The weights fitted on 5,089 real races of 1997 to 2003 (furlex-backtest
-// --fit, bench/README); class and times in the money came out below 0.
+// --fit, bench/README). The market holds nearly all that the elements tell:
+// on top of it they weigh little, and the market a little more than its
+// own chances say (favourites win more often than their odds allow).
 FactorValues DefaultFactorValues() {
   FactorValues values;
-  values.weights = {0.051f, 0.081f, 0.173f, -0.063f, -0.037f, 0.264f, 0.367f};
+  values.weights = {0.001f, -0.009f, 0.002f, -0.018f, -0.001f, -0.01f, -0.011f, 1.072f};
   values.margin_percent = 20.0f;
   return values;
 }
@@ -75,6 +78,9 @@ FactorValues DecodeFactors(const std::vector<std::string>& items) {
   FactorValues values;
   for (int i = 0; i <= kFactorCount; ++i) {
     const char* name = i < kFactorCount ? kFactorInfo[i].name : kMarginName;
+    if (!found[i] && i == static_cast<int>(Factor::kMarket)) {
+      found[i] = DefaultFactorValues().weight(Factor::kMarket);
+    }
     if (!found[i]) Broken(std::string("no value for ") + name);
     if (i < kFactorCount) {
       values.weights[i] = *found[i];

@@ -1,4 +1,4 @@
-// The factor values of the forecast: one weight for each of the seven
+// The factor values of the forecast: one weight for each of the eight
 // factors, in a fixed order, and the overlay margin; the built-in values;
 // the ranges a user may give; and the file FACTORS that keeps them.
 //
@@ -9,7 +9,9 @@
 //   ...
 //   "MARGIN",20
 // Pairs are found by name, in any order; every name must be there exactly
-// once. The margin is in per cent.
+// once, but for MARKET: a FACTORS written before the market was a factor
+// has none, and MARKET then takes its built-in value. The margin is in per
+// cent.
 #ifndef FURLEX_FORECAST_FACTORS_H_
 #define FURLEX_FORECAST_FACTORS_H_
 
@@ -19,7 +21,8 @@
 
 namespace furlex {
 
-// The seven factors, in the order of every table and file of the forecast.
+// The eight factors, in the order of every table and file of the forecast:
+// seven elements of the horse, then the market.
 enum class Factor {
   kRating,      // PASTPERF's rating (DATA); lower is better
   kStretch,     // stretch average, lengths (CHTLATE.DAT); higher is better
@@ -28,8 +31,11 @@ enum class Factor {
   kMoney,       // times in the money (CHTPURSE.DAT); higher is better
   kJockey,      // jockey figure, 1 strongest to 8 weakest (CHTRIDER.DAT)
   kLastFinish,  // finishing position in the last race (CHTPRIOR.DAT)
+  kMarket,      // the market's chance, from the odds on offer (ODDS)
 };
-inline constexpr int kFactorCount = 7;
+inline constexpr int kFactorCount = 8;
+// The elements: the factors put on the field's scale (model.h).
+inline constexpr int kElementFactorCount = 7;
 
 struct FactorInfo {
   const char* name;     // its name in FACTORS

@@ -54,20 +54,21 @@ TEST(Factors, DefaultsLieWithinWhatAUserMayGive) {
 
 TEST(FactorsFile, OneNameAndValuePerLine) {
   FactorValues values;
-  values.weights = {1.5f, 0.0f, 0.25f, 3.0f, 0.125f, 10.0f, 2.0f};
+  values.weights = {1.5f, 0.0f, 0.25f, 3.0f, 0.125f, 10.0f, 2.0f, 1.07f};
   values.margin_percent = 12.5f;
   EXPECT_EQ(EncodeFactors(values),
             "\"RATING\",1.5\r\n\"STRETCH\",0\r\n\"SPEED\",0.25\r\n\"CLASS\",3\r\n"
-            "\"MONEY\",0.125\r\n\"JOCKEY\",10\r\n\"LAST\",2\r\n\"MARGIN\",12.5\r\n");
+            "\"MONEY\",0.125\r\n\"JOCKEY\",10\r\n\"LAST\",2\r\n\"MARKET\",1.07\r\n"
+            "\"MARGIN\",12.5\r\n");
 }
 
 TEST(FactorsFile, ReadAndWrittenBackUnchanged) {
   FactorValues odd;
-  odd.weights = {0.123457f, 9.99999f, 0.0f, 1e-7f, -7.0f, -0.045f, 4.04f};
+  odd.weights = {0.123457f, 9.99999f, 0.0f, 1e-7f, -7.0f, -0.045f, 4.04f, -0.5f};
   odd.margin_percent = 99.5f;
   FactorValues top;
   top.weights = {kMostWeight, kMostWeight, kMostWeight, kMostWeight,
-                 kMostWeight, kMostWeight, kMostWeight};
+                 kMostWeight, kMostWeight, kMostWeight, kMostWeight};
   top.margin_percent = kMostMarginPercent;
   for (const FactorValues& values : {DefaultFactorValues(), odd, top, FactorValues{}}) {
     const std::string text = EncodeFactors(values);
@@ -80,10 +81,19 @@ TEST(FactorsFile, ReadAndWrittenBackUnchanged) {
 TEST(FactorsFile, FoundByNameInAnyOrderOnAnyLines) {
   const FactorValues values =
       DecodeFactors(ItemsOf("\"MARGIN\",5,\"LAST\",6\r\n\"JOCKEY\",5\n\"MONEY\",4,\"CLASS\",3\r\n"
-                            "\"SPEED\",2\r\n\"STRETCH\",1\r\n\"RATING\",0.5"));
-  const std::array<float, kFactorCount> weights = {0.5f, 1, 2, 3, 4, 5, 6};
+                            "\"SPEED\",2\r\n\"MARKET\",1.5\r\n\"STRETCH\",1\r\n\"RATING\",0.5"));
+  const std::array<float, kFactorCount> weights = {0.5f, 1, 2, 3, 4, 5, 6, 1.5f};
   EXPECT_EQ(values.weights, weights);
   EXPECT_EQ(values.margin_percent, 5.0f);
+}
+
+TEST(FactorsFile, AFileWithoutMarketTakesItsBuiltInValue) {
+  const FactorValues values =
+      DecodeFactors(ItemsOf("\"RATING\",0.5,\"STRETCH\",1,\"SPEED\",2,\"CLASS\",3,\"MONEY\",4,"
+                            "\"JOCKEY\",5,\"LAST\",6,\"MARGIN\",5\r\n"));
+  const std::array<float, kFactorCount> weights = {
+      0.5f, 1, 2, 3, 4, 5, 6, DefaultFactorValues().weight(Factor::kMarket)};
+  EXPECT_EQ(values.weights, weights);
 }
 
 TEST(FactorsFile, BrokenFileIsReportedNamingIt) {

@@ -23,9 +23,14 @@ Runner RunnerFromFiles(const FileValues& files) {
   return runner;
 }
 
+float MarketChance(float odds) {
+  if (!(odds > 0)) return 0;
+  return 1.0f / (odds + 1.0f) / kMarketTake;
+}
+
 std::vector<ScaledFactors> ScaleField(const std::vector<Runner>& field) {
   std::vector<ScaledFactors> scaled(field.size(), ScaledFactors{});
-  for (int f = 0; f < kFactorCount; ++f) {
+  for (int f = 0; f < kElementFactorCount; ++f) {
     // Mean and spread in double: no float value of a file overflows them.
     int known = 0;
     double sum = 0;
@@ -53,6 +58,45 @@ std::vector<ScaledFactors> ScaleField(const std::vector<Runner>& field) {
     }
   }
   return scaled;
+}
+
+std::vector<Entrant> EntrantsOf(const RaceField& field) {
+  constexpr int kMarket = static_cast<int>(Factor::kMarket);
+  const std::vector<ScaledFactors> scaled = ScaleField(field.typed);
+  std::vector<Entrant> entrants(field.typed.size());
+  float known_chance = 0;
+  float known_log_sum = 0;
+  int with_odds = 0;
+  for (std::size_t i = 0; i < field.typed.size(); ++i) {
+    entrants[i].factors = scaled[i];
+    const float chance = MarketChance(field.typed[i].odds);
+    if (chance > 0) {
+      entrants[i].factors[kMarket] = std::log(chance);
+      known_chance = known_chance + chance;
+      known_log_sum = known_log_sum + entrants[i].factors[kMarket];
+      ++with_odds;
+    }
+  }
+  const int others = field.others();
+  const int without_odds = static_cast<int>(field.typed.size()) - with_odds;
+  // What a runner whose odds are not known takes of the market.
+  float pooled_factor = 0;
+  if (field.runners > 0 && others + without_odds > 0) {
+    const float rest = (1.0f - known_chance) / static_cast<float>(others + without_odds);
+    pooled_factor = std::log(std::max(rest, kLeastPooledChance));
+  } else if (with_odds > 0) {
+    pooled_factor = known_log_sum / static_cast<float>(with_odds);
+  }
+  for (std::size_t i = 0; i < field.typed.size(); ++i) {
+    if (!(field.typed[i].odds > 0)) entrants[i].factors[kMarket] = pooled_factor;
+  }
+  if (others > 0) {
+    Entrant group;
+    group.factors[kMarket] = pooled_factor;
+    group.log_count = std::log(static_cast<float>(others));
+    entrants.push_back(group);
+  }
+  return entrants;
 }
 
 float ScoreOf(const ScaledFactors& scaled, const FactorValues& values) {
@@ -83,20 +127,30 @@ bool IsOverlay(float chance, float odds, float margin_percent) {
   return chance * (odds + 1.0f) - 1.0f >= margin_percent / 100.0f;
 }
 
+RaceForecast ForecastRace(const RaceField& field, const FactorValues& values) {
+  const std::vector<Entrant> entrants = EntrantsOf(field);
+  std::vector<float> scores(entrants.size());
+  for (std::size_t i = 0; i < entrants.size(); ++i) {
+    scores[i] = ScoreOf(entrants[i].factors, values) + entrants[i].log_count;
+  }
+  const std::vector<float> chances = ChancesOf(scores);
+  RaceForecast forecast;
+  forecast.typed.resize(field.typed.size());
+  for (std::size_t i = 0; i < field.typed.size(); ++i) {
+    RunnerForecast& horse = forecast.typed[i];
+    horse.score = scores[i];
+    horse.chance = chances[i];
+    horse.fair_odds = FairOdds(chances[i]);
+    horse.overlay = IsOverlay(chances[i], field.typed[i].odds, values.margin_percent);
+  }
+  forecast.others = field.others();
+  if (forecast.others > 0) forecast.others_chance = chances.back();
+  return forecast;
+}
+
 std::vector<RunnerForecast> ForecastField(const std::vector<Runner>& field,
                                           const FactorValues& values) {
-  const std::vector<ScaledFactors> scaled = ScaleField(field);
-  std::vector<float> scores(field.size());
-  for (std::size_t i = 0; i < field.size(); ++i) scores[i] = ScoreOf(scaled[i], values);
-  const std::vector<float> chances = ChancesOf(scores);
-  std::vector<RunnerForecast> forecast(field.size());
-  for (std::size_t i = 0; i < field.size(); ++i) {
-    forecast[i].score = scores[i];
-    forecast[i].chance = chances[i];
-    forecast[i].fair_odds = FairOdds(chances[i]);
-    forecast[i].overlay = IsOverlay(chances[i], field[i].odds, values.margin_percent);
-  }
-  return forecast;
+  return ForecastRace({field, static_cast<int>(field.size())}, values).typed;
 }
 
 }  // namespace furlex

@@ -47,7 +47,7 @@ FactorValues OnlyWeight(int f, float weight) {
 
 TEST(Model, ScaledWithinTheFieldAndTurnedSoHigherIsBetter) {
   const float z = std::sqrt(1.5f);  // 1 over the spread sqrt(2/3) of 1, 2, 3
-  for (int f = 0; f < kFactorCount; ++f) {
+  for (int f = 0; f < kElementFactorCount; ++f) {
     SCOPED_TRACE(kFactorInfo[f].name);
     const std::vector<ScaledFactors> scaled = ScaleField(FieldOn(f, {1, 2, 3}));
     const float turn = kFactorInfo[f].lower_is_better ? -1.0f : 1.0f;
@@ -64,7 +64,7 @@ TEST(Model, ScaledWithinTheFieldAndTurnedSoHigherIsBetter) {
 
 TEST(Model, ChancesAddUpToOne) {
   FactorValues heavy = DefaultFactorValues();
-  heavy.weights = {10, 10, 10, 10, 10, 10, 10};
+  heavy.weights = {10, 10, 10, 10, 10, 10, 10, 10};
   for (int n : {1, 2, 3, 7, 10, 14}) {
     for (const FactorValues& values : {DefaultFactorValues(), heavy, FactorValues{}}) {
       const std::vector<float> chances = ChancesFor(MixedField(n), values);
@@ -95,7 +95,7 @@ TEST(Model, NoExponentialOverflowsOnLargeScores) {
 }
 
 TEST(Model, AFactorWithWeightZeroChangesNothing) {
-  for (int f = 0; f < kFactorCount; ++f) {
+  for (int f = 0; f < kElementFactorCount; ++f) {
     SCOPED_TRACE(kFactorInfo[f].name);
     FactorValues values = DefaultFactorValues();
     values.weights[f] = 0;
@@ -114,7 +114,7 @@ TEST(Model, AFactorWithWeightZeroChangesNothing) {
 TEST(Model, DoublingALeadMovesTheLeadersChanceTheWayItsWeightPoints) {
   // The leader is ahead of the next horse by 1, then by 2; the other
   // factors differ too.
-  for (int f = 0; f < kFactorCount; ++f) {
+  for (int f = 0; f < kElementFactorCount; ++f) {
     SCOPED_TRACE(kFactorInfo[f].name);
     const float way = kFactorInfo[f].lower_is_better ? -1.0f : 1.0f;
     std::vector<Runner> field = MixedField(6);
@@ -122,7 +122,7 @@ TEST(Model, DoublingALeadMovesTheLeadersChanceTheWayItsWeightPoints) {
     std::vector<Runner> doubled = field;
     doubled[5].values[f] = 10.0f + way * 6.0f;
     FactorValues values;
-    values.weights = {0.4f, 0.3f, 0.5f, 0.2f, 0.1f, 0.3f, 0.6f};
+    values.weights = {0.4f, 0.3f, 0.5f, 0.2f, 0.1f, 0.3f, 0.6f, 1.0f};
     EXPECT_GT(ChancesFor(doubled, values)[5], ChancesFor(field, values)[5]);
     // A weight below 0 turns the factor round.
     values.weights[f] = -values.weights[f];
@@ -148,7 +148,7 @@ TEST(Model, AllEqualFieldsGiveEqualChances) {
 }
 
 TEST(Model, UnknownValuesAreNeutral) {
-  for (int f = 0; f < kFactorCount; ++f) {
+  for (int f = 0; f < kElementFactorCount; ++f) {
     SCOPED_TRACE(kFactorInfo[f].name);
     // A horse whose value is unknown scores as one at the field's mean.
     std::vector<Runner> field = FieldOn(f, {4, 6, 8, 99});
@@ -173,7 +173,7 @@ TEST(Model, ValuesFromTheFilesAndWhatZeroMeans) {
   files.speed_figure = 88;
   files.odds = 2.5f;
   Runner runner = RunnerFromFiles(files);
-  const std::array<bool, kFactorCount> rated = {true, true, true, false, true, false, false};
+  const std::array<bool, kFactorCount> rated = {true, true, true, false, true, false, false, false};
   EXPECT_EQ(runner.known, rated);
   EXPECT_EQ(runner.values[static_cast<int>(Factor::kRating)], 1.5f);
   EXPECT_EQ(runner.values[static_cast<int>(Factor::kSpeed)], 88.0f);
@@ -181,9 +181,9 @@ TEST(Model, ValuesFromTheFilesAndWhatZeroMeans) {
 
   files = FileValues{1, 2, 3, 4, 5, 6, 7, 0};
   runner = RunnerFromFiles(files);
-  const std::array<float, kFactorCount> all = {1, 2, 3, 4, 5, 6, 7};
+  const std::array<float, kFactorCount> all = {1, 2, 3, 4, 5, 6, 7, 0};
   EXPECT_EQ(runner.values, all);
-  for (bool known : runner.known) EXPECT_TRUE(known);
+  for (int f = 0; f < kElementFactorCount; ++f) EXPECT_TRUE(runner.known[f]);
 
   // Not rated: no stretch average either, whatever the file holds.
   files.rating = 0;
@@ -238,6 +238,128 @@ TEST(Model, ForecastCarriesChanceFairOddsAndOverlay) {
   EXPECT_NEAR(forecast[1].fair_odds, 3.0f, 1e-5f);
   EXPECT_FALSE(forecast[0].overlay);  // 0.75 × 1.4 − 1 = 0.05, under 0.1
   EXPECT_TRUE(forecast[1].overlay);   // 0.25 × 10 − 1 = 1.5
+}
+
+// The race as it is run: the user's horses, and the others.
+
+constexpr int kMarket = static_cast<int>(Factor::kMarket);
+
+// A field of typed horses alike but for their odds (0: none on offer).
+RaceField TypedField(const std::vector<float>& odds, int runners) {
+  RaceField field;
+  for (float offered : odds) {
+    Runner runner;
+    runner.odds = offered;
+    field.typed.push_back(runner);
+  }
+  field.runners = runners;
+  return field;
+}
+
+FactorValues MarketOnly(float weight) {
+  return OnlyWeight(kMarket, weight);
+}
+
+float SumOf(const RaceForecast& forecast) {
+  float sum = forecast.others_chance;
+  for (const RunnerForecast& horse : forecast.typed) sum += horse.chance;
+  return sum;
+}
+
+TEST(Model, TheOthersShareFollowsTheMarket) {
+  // Market chances 1 / (odds + 1) / take; the others take the rest of 1.
+  const float take = kMarketTake;
+  const auto market = [take](float odds) { return 1.0f / (odds + 1.0f) / take; };
+  const struct {
+    std::vector<float> odds;
+    int runners;
+    float others_chance;  // at a market weight of 1
+  } cases[] = {
+      {{1, 3}, 10, 1 - market(1) - market(3)},
+      {{2, 4, 9}, 12, 1 - market(2) - market(4) - market(9)},
+      // A horse with no odds takes an even part of what is left, as each
+      // other does: 2 of the 3 parts go to the others.
+      {{1, 0}, 4, (1 - market(1)) * 2 / 3},
+      // No odds at all: every runner is an average one, 1 / runners.
+      {{0, 0}, 8, 6.0f / 8},
+      // Every runner typed: no others.
+      {{1, 2, 3}, 3, 0},
+      // Runners not known: the chances are among the typed horses alone.
+      {{1, 3}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.odds.size() << " typed of " << c.runners);
+    const RaceForecast forecast = ForecastRace(TypedField(c.odds, c.runners), MarketOnly(1));
+    EXPECT_EQ(forecast.others, c.runners > 0 ? c.runners - static_cast<int>(c.odds.size()) : 0);
+    EXPECT_NEAR(forecast.others_chance, c.others_chance, 1e-6f);
+    EXPECT_NEAR(SumOf(forecast), 1.0f, 1e-6f);
+  }
+}
+
+TEST(Model, AtMarketWeightOneAndNoElementsTheChancesAreTheMarkets) {
+  const RaceForecast forecast = ForecastRace(TypedField({1, 3, 9}, 9), MarketOnly(1));
+  EXPECT_NEAR(forecast.typed[0].chance, 0.5f / kMarketTake, 1e-6f);
+  EXPECT_NEAR(forecast.typed[1].chance, 0.25f / kMarketTake, 1e-6f);
+  EXPECT_NEAR(forecast.typed[2].chance, 0.1f / kMarketTake, 1e-6f);
+  // Among the typed horses alone when the runners are not known.
+  const RaceForecast among = ForecastRace(TypedField({1, 3, 9}, 0), MarketOnly(1));
+  EXPECT_NEAR(among.typed[0].chance, 0.5f / 0.85f, 1e-6f);
+  EXPECT_EQ(among.others, 0);
+  EXPECT_EQ(among.others_chance, 0.0f);
+}
+
+TEST(Model, ChancesWithTheOthersAddUpToOne) {
+  FactorValues heavy = DefaultFactorValues();
+  heavy.weights = {3, -2, 1, 0.5f, -1, 2, 1.5f, 4};
+  for (int typed : {1, 2, 5}) {
+    for (int runners : {0, typed, typed + 1, 12, 30}) {
+      for (const FactorValues& values : {DefaultFactorValues(), heavy, FactorValues{}}) {
+        RaceField field;
+        field.typed = MixedField(typed);
+        field.typed[0].odds = 0;  // one with no odds on offer
+        field.runners = runners;
+        const RaceForecast forecast = ForecastRace(field, values);
+        EXPECT_NEAR(SumOf(forecast), 1.0f, 1e-5f) << typed << " of " << runners;
+        EXPECT_EQ(forecast.others > 0, forecast.others_chance > 0);
+      }
+    }
+  }
+}
+
+TEST(Model, MarketUnknownIsNeutral) {
+  // Of two horses alike, one without odds: with the runners known, it takes
+  // what an average runner of the rest takes; the others as many parts.
+  const RaceField known = TypedField({0, 0, 0}, 6);
+  const RaceForecast even = ForecastRace(known, MarketOnly(2));
+  for (const RunnerForecast& horse : even.typed) EXPECT_NEAR(horse.chance, 1.0f / 6, 1e-6f);
+  EXPECT_NEAR(even.others_chance, 0.5f, 1e-6f);
+  // Runners not known: a horse with no odds scores at the mean market
+  // factor of those with, so its weight moves it no way.
+  const std::vector<Entrant> entrants = EntrantsOf(TypedField({1, 0, 3}, 0));
+  ASSERT_EQ(entrants.size(), 3u);
+  EXPECT_NEAR(entrants[1].factors[kMarket],
+              (entrants[0].factors[kMarket] + entrants[2].factors[kMarket]) / 2, 1e-6f);
+  // Odds that leave nothing to the rest leave each of them the least chance.
+  const std::vector<Entrant> crowded = EntrantsOf(TypedField({0.1f, 0.1f, 0}, 5));
+  ASSERT_EQ(crowded.size(), 4u);
+  EXPECT_NEAR(crowded[2].factors[kMarket], std::log(kLeastPooledChance), 1e-6f);
+  EXPECT_NEAR(crowded[3].factors[kMarket], std::log(kLeastPooledChance), 1e-6f);
+  EXPECT_NEAR(crowded[3].log_count, std::log(2.0f), 1e-6f);
+}
+
+TEST(Model, TheOthersScoreAsAverageRunnersOnTheElements) {
+  // The elements of the typed horses move chances among them and against
+  // the others, whose elements count as the field's middle.
+  RaceField field = TypedField({0, 0}, 4);
+  field.typed[0].values[static_cast<int>(Factor::kSpeed)] = 90;
+  field.typed[1].values[static_cast<int>(Factor::kSpeed)] = 80;
+  for (Runner& runner : field.typed) runner.known[static_cast<int>(Factor::kSpeed)] = true;
+  const float w = std::log(2.0f);
+  const RaceForecast forecast = ForecastRace(field, OnlyWeight(2, w));
+  // Scaled +1 and -1: e^w = 2 and e^-w = 1/2 against 1 for each other.
+  EXPECT_NEAR(forecast.typed[0].chance, 2.0f / 4.5f, 1e-6f);
+  EXPECT_NEAR(forecast.typed[1].chance, 0.5f / 4.5f, 1e-6f);
+  EXPECT_NEAR(forecast.others_chance, 2.0f / 4.5f, 1e-6f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "console/race_files.h"
 #include "pastperf/answer_rules.h"
 
 namespace furlex {
@@ -15,7 +16,7 @@ void ShowSlotList(Console& console, const HorseSlots& slots) {
   for (int k = 1; k <= kSlots; ++k) {
     const std::string& name = slots[k - 1].name;
     const std::string number = std::to_string(k) + ". ";
-    console.PrintAt(6 + k, 20, number + name);
+    console.PrintAt(6 + k, 20, number + ShownName(name));
     if (k >= kFirstSlotThatMayBeEmpty && name.empty()) {
       // "10." is one column wider; its line starts a column to the left.
       console.PrintAt(6 + k, k < kSlots ? 20 : 19, number + "NOT IN RACE!");

@@ -173,6 +173,32 @@ TEST(ChangeDataMenuInPastperf, AReenteredHorseReachesTheResultFiles) {
                   {-2.0f, -2.0f, 1.0f, -2.0f, -1.0f, 2.0f, 0.0f, 0.0f, 0.0f, 0.0f});
 }
 
+TEST(ChangeDataMenuInPastperf, ALongNameIsShownCutAndKeptWhole) {
+  const std::string long_name = "THE LONGEST NAME THAT NO REGISTRY TAKES!";  // 40 characters
+  ProgramRun run;
+  PutRace(run.folder, {long_name, "", "", "", ""}, kAverages);
+  run.keys.Type("6").PressAnyKey();
+  Type(run.keys, kRunFast);
+  TypeAll(run.keys, {"Y", "Y", "12"});
+  EXPECT_EQ(run.Go(RunPastperf), Ending::HandOver("DARAVIVA"));
+  EXPECT_EQ(run.keys.keys_left(), 0u);
+
+  const std::vector<Screen> entry = ScreensAskingAt(run.keys, 1, 72);
+  ASSERT_EQ(entry.size(), 1u);
+  EXPECT_EQ(entry[0].Row(2), "    THE LONGEST NAME T   >>> LAST RACE  <<<" + std::string(37, ' '));
+  EXPECT_EQ(entry[0].Row(3), std::string(80, ' '));
+  const std::vector<Screen> select = ScreensAskingAt(run.keys, 20, 32);
+  ASSERT_EQ(select.size(), 1u);
+  EXPECT_EQ(select[0].Row(12),
+            std::string(19, ' ') + "6. THE LONGEST NAME T" + std::string(40, ' '));
+  EXPECT_EQ(select[0].Row(13), std::string(19, ' ') + "7. NOT IN RACE!" + std::string(46, ' '));
+
+  // Only the screens cut it: the result files name the horse whole.
+  const std::optional<ResultRecord> record = ReadRatedData(run.folder);
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->name[5], long_name);
+}
+
 TEST(ChangeDataMenuInPastperf, OptionElevenEntersTheDistanceAndEveryHorseAgain) {
   ProgramRun run;
   PutRace(run.folder, {"RUN FAST", "", "", "", ""}, kAverages);

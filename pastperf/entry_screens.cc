@@ -1,5 +1,6 @@
 #include "pastperf/entry_screens.h"
 
+#include "console/race_files.h"
 #include "pastperf/answer_rules.h"
 
 namespace furlex {
@@ -81,9 +82,9 @@ void EnterEarlierRace(Console& console, const TrackVariantTable& table,
 EarlierRaces EnterPastPerformance(Console& console, const std::string& name,
                                   const TrackVariantTable& table, HorseAverages& averages,
                                   PastPerformance& entry) {
-  console.PrintAt(2, 5, name);
+  console.PrintAt(2, 5, ShownName(name));
   ShowRaceLabels(console, 4);
-  console.PrintAt(2, 26, ">>> LAST RACE  <<<");  // over the end of a long name
+  console.PrintAt(2, 26, ">>> LAST RACE  <<<");
   entry.weight_today_entry =
       AskByRule(console, 1, 55, "Weight this race ", AskForm::kPlain, AnswerRule::kWeight);
   EnterLastRace(console, table, entry);

@@ -249,12 +249,21 @@ TEST(PastPerformanceEntry, NAtAnEarlierRaceAsksThatRaceAgainFromItsFirstAnswer) 
   EXPECT_EQ(e.console.screen().Row(19).substr(51, 5), "? 93 ");  // 9 typed over 13
 }
 
-TEST(PastPerformanceEntry, ALongNameIsCoveredByTheHeading) {
-  Entry e("\"ZZEND\",1.3\r\n");
-  TypeAll(e.keys, {"120", "1.1", "1", "6", "120", "0", "0", "0", "0", "0", "N"});
-  e.Run("THE VERY LONG NAME OF A RACEHORSE FROM LONDON");
-  EXPECT_EQ(e.console.screen().Row(2),
-            "    THE VERY LONG NAME OF>>> LAST RACE  <<<LONDON" + std::string(31, ' '));
+TEST(PastPerformanceEntry, ALongNameIsCutBeforeTheHeading) {
+  const std::string rows_2_and_3 =
+      "    THE VERY LONG NAME   >>> LAST RACE  <<<" + std::string(37, ' ') + std::string(80, ' ');
+  static const char* const kNames[] = {
+      "THE VERY LONG NAME OF A RACEHORSE FROM LONDON",
+      // Longer than the row: it wrapped onto the next one.
+      "THE VERY LONG NAME OF A RACEHORSE THAT RUNS ON AND ON PAST THE END OF THE ROW, AND FURTHER",
+  };
+  for (const char* name : kNames) {
+    SCOPED_TRACE(name);
+    Entry e("\"ZZEND\",1.3\r\n");
+    TypeAll(e.keys, {"120", "1.1", "1", "6", "120", "0", "0", "0", "0", "0", "N"});
+    e.Run(name);
+    EXPECT_EQ(e.console.screen().Row(2) + e.console.screen().Row(3), rows_2_and_3);
+  }
 }
 
 }  // namespace

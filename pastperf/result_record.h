@@ -6,7 +6,8 @@
 //
 // DATA holds this record only once the race is rated; before that it holds
 // its first form, the twelve texts of NAMES, whose first item is a name
-// where the record has its field average. ReadRatedData tells the two apart.
+// where the record has its field average. ReadRatedData tells the two apart,
+// and tells both from a DATA that is neither (DecodeRatedData).
 //
 // A library of its own, on the console alone, so that a program outside the
 // rating program can read the result files.
@@ -49,13 +50,25 @@ std::vector<Item> EncodeResultRecord(const ResultRecord& record);
 // are not read.
 ResultRecord DecodeResultRecord(ItemFile& file);
 
-// As DecodeResultRecord, for DATA: nothing while its first item is not a
-// number, that is while DATA still holds its first form.
+// As DecodeResultRecord, for DATA: nothing while DATA still holds its
+// first form. DATA holds its first form when its first item is no number
+// and it holds exactly twelve items, none with a control character, as
+// race setup writes them (a name may be long or not in ASCII: a hand-made
+// NAMES may hold one). Anything else that does not begin with a number is
+// a broken DATA, a ServiceError naming it, so that a damaged file is never
+// taken for a race not yet rated:
+//   fewer than twelve items:  "cannot read DATA: it ends after 5 of 12 items"
+//   more than twelve:         "cannot read DATA: item 1 is not a number"
+//                             (too long for the first form: a record)
+//   a control character:      "cannot read DATA: item 6 holds a control
+//                             character"
+// Items after the twelfth or the record are not read.
 std::optional<ResultRecord> DecodeRatedData(ItemFile& file);
 
 // The record in the file `name` of `folder`.
 ResultRecord ReadResultRecord(RaceFolder& folder, const std::string& name);
-// The record in DATA, or nothing while the race is not rated.
+// The record in DATA, or nothing while the race is not rated; a broken DATA
+// is a ServiceError naming it (DecodeRatedData).
 std::optional<ResultRecord> ReadRatedData(RaceFolder& folder);
 
 // What a result file holds.

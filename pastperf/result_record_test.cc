@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -130,8 +131,9 @@ TEST(ResultRecord, DataInItsFirstFormIsNoRecordYet) {
       "\"RUN FAST\",\"\",\"\",\"\",\"\",\"6/14/26\",\"AP/3\"\r\n",
       // A name that begins like a number is still a name.
       "\"1 TO WATCH\",\"B\",\"C\",\"D\",\"E\",\"F\",\"G\",\"H\",\"I\",\"J\",\"K\",\"L\"\r\n",
-      // A first item that is no number: too short to be a record, no matter.
-      "\"ALYSHEBA\"\r\n",
+      // Hand-made: unquoted, over several lines, long and not in ASCII.
+      "A,B,C,D,E\nTHE LONGEST NAME THAT NO REGISTRY TAKES\n"
+      "CAF\xc3\x89 AU LAIT,,,,6/14/2026 EVENING,AQUEDUCT/RACE 9/MAIDEN SPECIAL WEIGHT\n\n",
   };
   for (const char* content : kFirstForms) {
     SCOPED_TRACE(content);
@@ -142,6 +144,57 @@ TEST(ResultRecord, DataInItsFirstFormIsNoRecordYet) {
     folder.Put("ELEDATA", content);
     EXPECT_EQ(ErrorOf([&] { ReadResultRecord(folder, "ELEDATA"); }),
               "cannot read ELEDATA: item 1 is not a number");
+  }
+}
+
+// `count` texts "A", "B", ... as race setup writes them.
+std::string Texts(int count) {
+  std::vector<Item> items;
+  for (int i = 0; i < count; ++i) items.emplace_back(std::string(1, static_cast<char>('A' + i)));
+  return EncodeLine(items);
+}
+
+TEST(ResultRecord, ABrokenDataIsNotTakenForItsFirstForm) {
+  std::string with_escape = Texts(kNamesItems);
+  with_escape.replace(with_escape.find('F'), 1, "\033[2J");
+  std::vector<Item> record = EncodeResultRecord(RatedRace());
+  record[0] = std::string("1.5407939X");
+  const struct {
+    const char* what;
+    std::string content;
+    const char* report;
+  } cases[] = {
+      {"one text", "\"ALYSHEBA\"\r\n", "cannot read DATA: it ends after 1 of 12 items"},
+      {"eleven texts", Texts(11), "cannot read DATA: it ends after 11 of 12 items"},
+      {"thirteen texts", Texts(13), "cannot read DATA: item 1 is not a number"},
+      {"a record with a text first", EncodeLine(record),
+       "cannot read DATA: item 1 is not a number"},
+      {"twelve texts, one with an escape", with_escape,
+       "cannot read DATA: item 6 holds a control character"},
+      {"a NUL in the last text", Texts(11) + std::string("\"A\0B\"\r\n", 7),
+       "cannot read DATA: item 12 holds a control character"},
+      {"a tab in the first text", "\"\t\"," + Texts(11),
+       "cannot read DATA: item 1 holds a control character"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryFolder folder;
+    folder.Put("DATA", c.content);
+    EXPECT_EQ(ErrorOf([&] { ReadRatedData(folder); }), c.report);
+  }
+}
+
+TEST(ResultRecord, RandomBytesInDataAreABrokenFile) {
+  std::mt19937 random(17);
+  for (const std::size_t size : {1, 2, 10, 40, 100, 300, 1000, 4096, 65536}) {
+    for (int round = 0; round < 20; ++round) {
+      std::string bytes(size, '\0');
+      for (char& byte : bytes) byte = static_cast<char>(random() & 0xff);
+      MemoryFolder folder;
+      folder.Put("DATA", bytes);
+      const std::string report = ErrorOf([&] { ReadRatedData(folder); });
+      EXPECT_EQ(report.rfind("cannot read DATA: ", 0), 0u) << size << " bytes: " << report;
+    }
   }
 }
 

@@ -13,8 +13,10 @@ constexpr int kTitleRow = 1;
 constexpr int kRaceRow = 2;
 constexpr int kHeadRow = 4;
 constexpr int kFirstHorseRow = 5;
-constexpr int kFirstLeftOutRow = 16;
-constexpr int kWeightsRow = 23;
+constexpr int kNoteRow = 12;
+constexpr int kFirstLeftOutRow = 15;
+constexpr int kWeightsRow = 22;
+constexpr int kMarketRow = 23;
 constexpr int kOverlayKeyRow = 24;
 constexpr std::size_t kMostLeftOutRows = kWeightsRow - kFirstLeftOutRow;
 
@@ -50,8 +52,7 @@ void PrintCentred(Console& console, int row, const std::string& text) {
 
 }  // namespace
 
-std::vector<ForecastRow> RankForecast(const RaceInputs& inputs,
-                                      const std::vector<RunnerForecast>& forecast) {
+std::vector<ForecastRow> RankForecast(const RaceInputs& inputs, const RaceForecast& forecast) {
   std::vector<ForecastRow> rows;
   for (std::size_t i = 0; i < inputs.slots.size(); ++i) {
     const int slot = inputs.slots[i];
@@ -59,8 +60,8 @@ std::vector<ForecastRow> RankForecast(const RaceInputs& inputs,
     row.slot = slot;
     row.name = inputs.race.name[slot - 1];
     row.rating = inputs.race.rating[slot - 1];
-    row.forecast = forecast[i];
-    row.offered_odds = inputs.field[i].odds;
+    row.forecast = forecast.typed[i];
+    row.offered_odds = inputs.field.typed[i].odds;
     rows.push_back(row);
   }
   // The slots come in order, so a stable sort keeps the lower slot first.
@@ -102,12 +103,19 @@ std::string OfferedOddsText(float odds) {
 }
 
 std::string HorseRow(const ForecastRow& row) {
+  const std::string rating = row.rating != 0 ? NumberToText(row.rating) : "not rated";
   return Fit(std::to_string(row.rank) + ".", 4) + " " + Fit(std::to_string(row.slot), 4) + " " +
-         Fit(row.name, 18) + " " + Fit(NumberToText(row.rating), 9) + " " +
+         Fit(row.name, 18) + " " + Fit(rating, 9) + " " +
          FitRight(ChanceText(row.forecast.chance), 6) + " " +
          Fit(ChanceBar(row.forecast.chance), kBarWidth) + " " +
          Fit(QuoteOdds(row.forecast.fair_odds), 5) + " " +
          Fit(OfferedOddsText(row.offered_odds), 6) + (row.forecast.overlay ? "*" : " ");
+}
+
+std::string OthersRow(int others, float chance) {
+  const std::string who = others == 1 ? "the 1 other" : "the " + std::to_string(others) + " others";
+  return std::string(10, ' ') + Fit(who, 18) + std::string(11, ' ') +
+         FitRight(ChanceText(chance), 6) + " " + ChanceBar(chance);
 }
 
 std::string WeightsLine(const FactorValues& values) {
@@ -127,7 +135,7 @@ std::string WeightsLine(const FactorValues& values) {
   std::string line;
   for (const auto& layout : kLayouts) {
     line.clear();
-    for (int i = 0; i < kFactorCount; ++i) {
+    for (int i = 0; i < kElementFactorCount; ++i) {
       const float weight = values.weights[i];
       if (i > 0) line += layout.gap;
       line += std::string(kFactorInfo[i].name) + " " +
@@ -136,6 +144,12 @@ std::string WeightsLine(const FactorValues& values) {
     if (line.size() <= Screen::kColumns) break;
   }
   return Cut(line);
+}
+
+std::string MarketLine(const FactorValues& values) {
+  return Cut(std::string(InfoOf(Factor::kMarket).name) + " " +
+             TwoDecimals(values.weight(Factor::kMarket)) +
+             ": the weight of the market's chance, from the odds on offer");
 }
 
 std::string OverlayKey(const FactorValues& values) {
@@ -149,9 +163,10 @@ void DrawForecast(Console& console, const RaceInputs& inputs, const FactorValues
   console.PrintAt(kRaceRow, 1,
                   Fit(race.header.date, 12) + Fit(race.header.track_race_class, 38) +
                       "Distance: " + race.race_distance_text.substr(0, 8) + " furlongs");
-  const std::vector<ForecastRow> rows = RankForecast(inputs, ForecastField(inputs.field, values));
+  const RaceForecast forecast = ForecastRace(inputs.field, values);
+  const std::vector<ForecastRow> rows = RankForecast(inputs, forecast);
   if (rows.empty()) {
-    console.PrintAt(kFirstHorseRow, 1, "No horse of this race is rated.");
+    console.PrintAt(kFirstHorseRow, 1, "No horse of your own is in this race.");
   } else {
     console.PrintAt(kHeadRow, 1,
                     Fit("Rank", 5) + Fit("Slot", 5) + Fit("Horse", 19) + Fit("Rating", 10) +
@@ -160,12 +175,21 @@ void DrawForecast(Console& console, const RaceInputs& inputs, const FactorValues
   }
   int row = kFirstHorseRow;
   for (const ForecastRow& horse : rows) console.PrintAt(row++, 1, HorseRow(horse));
+  if (!rows.empty() && forecast.others > 0) {
+    console.PrintAt(row, 1, OthersRow(forecast.others, forecast.others_chance));
+  }
+  if (!rows.empty() && inputs.field.runners == 0) {
+    console.PrintAt(kNoteRow, 1,
+                    "Runners in the race not known: the chances are among your horses only.");
+    console.PrintAt(kNoteRow + 1, 1, "DARAVIVA asks how many run (utility menu, choice 2).");
+  }
   row = kFirstLeftOutRow;
   for (std::size_t i = 0; i < inputs.left_out.size() && i < kMostLeftOutRows; ++i) {
     const LeftOutFile& file = inputs.left_out[i];
     console.PrintAt(row++, 1, Cut(file.file + " left out: " + file.why));
   }
   console.PrintAt(kWeightsRow, 1, WeightsLine(values));
+  console.PrintAt(kMarketRow, 1, MarketLine(values));
   console.PrintAt(kOverlayKeyRow, 1, OverlayKey(values));
 }
 

@@ -3,11 +3,16 @@
 //   row 1       the title
 //   row 2       the race: date, track/race/class, distance
 //   row 4       the column heads
-//   rows 5-14   one row per horse, best chance first: rank, slot, name,
-//               rating, win chance in % with a bar, fair odds, odds on
-//               offer and "*" for an overlay
-//   rows 16-22  one row per file left out, and why
-//   row 23      the weights in force
+//   rows 5-10   one row per horse of the user's own, best chance first:
+//               rank, slot, name, rating, win chance in % with a bar, fair
+//               odds, odds on offer and "*" for an overlay; then, when the
+//               race has runners the user did not type, one row for them
+//               together: how many, and their chance
+//   rows 12-13  when the runners are not known, that the chances are
+//               among the user's horses only, and where to give them
+//   rows 15-21  one row per file left out, and why
+//   row 22      the weights of the seven elements in force
+//   row 23      the weight of the market in force
 //   row 24      what "*" means, with the margin in force
 //   row 25      the key prompt
 #ifndef FURLEX_PROGNOS_FORECAST_SCREEN_H_
@@ -35,8 +40,7 @@ struct ForecastRow {
 
 // The horses of `inputs` with their forecast, best chance first; of equal
 // chances the lower slot first.
-std::vector<ForecastRow> RankForecast(const RaceInputs& inputs,
-                                      const std::vector<RunnerForecast>& forecast);
+std::vector<ForecastRow> RankForecast(const RaceInputs& inputs, const RaceForecast& forecast);
 
 // "34.5%": the chance in per cent to one decimal.
 std::string ChanceText(float chance);
@@ -54,10 +58,16 @@ std::string OfferedOddsText(float odds);
 // The 80 columns of a horse's row.
 std::string HorseRow(const ForecastRow& row);
 
-// "RATING 0.5  STRETCH 0.1  ...": the seven weights, each to two decimals,
-// with fewer blanks, then without the 0 before the point, where the 80
-// columns need it.
+// The row of the runners not typed: "the 7 others" and their chance.
+std::string OthersRow(int others, float chance);
+
+// "RATING 0.5  STRETCH 0.1  ...": the weights of the seven elements, each
+// to two decimals, with fewer blanks, then without the 0 before the point,
+// where the 80 columns need it.
 std::string WeightsLine(const FactorValues& values);
+
+// "MARKET 1.07: the weight of the market's chance, ...".
+std::string MarketLine(const FactorValues& values);
 
 // The key to "*", with the margin in force.
 std::string OverlayKey(const FactorValues& values);

@@ -80,6 +80,18 @@ TEST(ForecastScreen, TheWeightsInOneLineOfTheScreen) {
   }
 }
 
+TEST(ForecastScreen, TheOthersRowSaysHowManyAndTheirChance) {
+  EXPECT_EQ(OthersRow(7, 0.2345f), "          the 7 others                  23.5% #########");
+  EXPECT_EQ(OthersRow(1, 0.05f), "          the 1 other                    5.0% ##");
+}
+
+TEST(ForecastScreen, TheMarketWeightOnALineOfItsOwn) {
+  FactorValues values;
+  values.weights[static_cast<int>(Factor::kMarket)] = 1.071f;
+  EXPECT_EQ(MarketLine(values),
+            "MARKET 1.07: the weight of the market's chance, from the odds on offer");
+}
+
 TEST(ForecastScreen, TheOverlayKeyNamesTheMargin) {
   FactorValues values;
   values.margin_percent = 20;
@@ -111,19 +123,20 @@ TEST(ForecastScreen, AHorseRowFillsTheEightyColumns) {
 
 TEST(ForecastScreen, BestChanceFirstAndEqualChancesShareARank) {
   RaceInputs inputs;
-  inputs.slots = {1, 3, 4, 7};
-  inputs.field.resize(4);
-  inputs.field[2].odds = 4;
+  inputs.slots = {6, 8, 9, 10};
+  inputs.field.typed.resize(4);
+  inputs.field.typed[2].odds = 4;
   for (int slot : inputs.slots) inputs.race.name[slot - 1] = "HORSE " + std::to_string(slot);
-  std::vector<RunnerForecast> forecast(4);
+  RaceForecast forecast;
+  forecast.typed.resize(4);
   const float chances[] = {0.2f, 0.3f, 0.2f, 0.3f};
-  for (int i = 0; i < 4; ++i) forecast[i].chance = chances[i];
+  for (int i = 0; i < 4; ++i) forecast.typed[i].chance = chances[i];
   const std::vector<ForecastRow> rows = RankForecast(inputs, forecast);
   ASSERT_EQ(rows.size(), 4u);
   static const struct {
     int rank;
     int slot;
-  } kOrder[] = {{1, 3}, {1, 7}, {3, 1}, {3, 4}};
+  } kOrder[] = {{1, 8}, {1, 10}, {3, 6}, {3, 9}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(rows[i].rank, kOrder[i].rank) << i;
     EXPECT_EQ(rows[i].slot, kOrder[i].slot) << i;

@@ -25,10 +25,10 @@ std::string TestData(const std::string& name) {
 }
 
 // The files of the known race in prognos/testdata, with the factor values
-// of its golden screen.
-const char* const kRaceFiles[] = {"DATA",         "CHTLATE.DAT",  "CHTPACE.DAT",
-                                  "CHTGRADE.DAT", "CHTPURSE.DAT", "CHTRIDER.DAT",
-                                  "CHTPRIOR.DAT", "ODDS",         "FACTORS"};
+// of its golden screen: four horses of the user's own in a race of ten.
+const char* const kRaceFiles[] = {"DATA",         "CHTLATE.DAT",  "CHTPACE.DAT",  "CHTGRADE.DAT",
+                                  "CHTPURSE.DAT", "CHTRIDER.DAT", "CHTPRIOR.DAT", "ODDS",
+                                  "FACTORS",      "ELEMENTS"};
 
 // The known race's files but `missing`.
 void PutKnownRace(ProgramRun& run, const std::string& missing = "") {
@@ -79,7 +79,8 @@ TEST(Prognos, FactorsChangeTheForecastAndItsOrder) {
   same.folder.Put("FACTORS", EncodeFactors(DefaultFactorValues()));
   EXPECT_EQ(Shown(same), by_default) << "without FACTORS, the built-in values count";
 
-  // Speed alone: the order of the speed figures (92 84 71 96 95 88 63 78 90).
+  // Speed alone: the order of the speed figures of the user's horses (88 63
+  // 78 90).
   FactorValues speed_alone;
   speed_alone.weights[static_cast<int>(Factor::kSpeed)] = 10;
   speed_alone.margin_percent = 0;
@@ -89,25 +90,50 @@ TEST(Prognos, FactorsChangeTheForecastAndItsOrder) {
   const Screen shown = Shown(speed);
   EXPECT_NE(HorseRows(shown), HorseRows(by_default));
   std::string slots;
-  for (int row = 5; row <= 13; ++row) slots += shown.Row(row).substr(5, 2);
-  EXPECT_EQ(slots, "4 5 1 9 6 2 8 3 7 ");
+  for (int row = 5; row <= 8; ++row) slots += shown.Row(row).substr(5, 2);
+  EXPECT_EQ(slots, "9 6 8 7 ");
   EXPECT_EQ(
-      shown.Row(23).substr(0, 78),
+      shown.Row(22).substr(0, 78),
       "RATING 0  STRETCH 0  SPEED 10  CLASS 0  MONEY 0  JOCKEY 0  LAST 0" + std::string(13, ' '));
+  EXPECT_EQ(shown.Row(23).substr(0, 9), "MARKET 0:");
   EXPECT_EQ(shown.Row(24).substr(0, 60),
             "* overlay: a bet at the odds on offer expects to gain 0% or ");
 
-  // No weight at all: every horse has the same chance.
+  // No weight at all: every runner of the ten has the same chance, the six
+  // others together six times one's.
   ProgramRun none;
   PutKnownRace(none);
   FactorValues no_weight;
   no_weight.margin_percent = 20;
   none.folder.Put("FACTORS", EncodeFactors(no_weight));
   const Screen even = Shown(none);
-  for (int row = 5; row <= 13; ++row) {
+  for (int row = 5; row <= 8; ++row) {
     EXPECT_EQ(even.Row(row).substr(0, 5), "1.   ") << row;
-    EXPECT_EQ(even.Row(row).substr(39, 6), " 11.1%") << row;
-    EXPECT_EQ(even.Row(row).substr(67, 5), "8-1  ") << row;
+    EXPECT_EQ(even.Row(row).substr(39, 6), " 10.0%") << row;
+    EXPECT_EQ(even.Row(row).substr(67, 5), "9-1  ") << row;
+  }
+  EXPECT_EQ(even.Row(9).substr(0, 45), "          the 6 others                  60.0%");
+}
+
+// A race folder of before the runners were asked, or whose ELEMENTS is of
+// another race: the chances are among the user's horses, and the screen
+// says so.
+TEST(Prognos, WithTheRunnersNotKnownTheChancesAreAmongTheUsersHorses) {
+  std::string other_race = TestData("ELEMENTS");
+  other_race.replace(other_race.find("6/14/26"), 7, "6/13/26");
+  for (const std::optional<std::string>& elements :
+       {std::optional<std::string>(), std::optional<std::string>(other_race)}) {
+    ProgramRun run;
+    PutKnownRace(run, "ELEMENTS");
+    if (elements) run.folder.Put("ELEMENTS", *elements);
+    const Screen shown = Shown(run);
+    float sum = 0;
+    for (int row = 5; row <= 8; ++row) sum += std::stof(shown.Row(row).substr(39, 5));
+    EXPECT_NEAR(sum, 100, 0.25f);
+    EXPECT_EQ(shown.Row(9), std::string(80, ' ')) << "no others";
+    EXPECT_EQ(shown.Row(12).substr(0, 70),
+              "Runners in the race not known: the chances are among your horses only.");
+    EXPECT_EQ(shown.Row(13).substr(0, 52), "DARAVIVA asks how many run (utility menu, choice 2).");
   }
 }
 
@@ -127,8 +153,9 @@ TEST(Prognos, ARaceNotYetRatedGivesAPlainMessage) {
 }
 
 // A result record in which no slot is rated (as PASTPERF never leaves one,
-// but a hand-made DATA may): the race, and that no horse is rated.
-TEST(Prognos, ARaceWithNoRatedHorseSaysSo) {
+// but a hand-made DATA may): the user's horses are priced on what else is
+// known, their rating not known.
+TEST(Prognos, AHorseNotRatedIsPricedOnTheRest) {
   std::string data = TestData("DATA");
   const std::size_t names = data.find("\"ALYSHEBA\"");
   data.replace(0, names, "1.5,0,0,0,0,0,0,0,0,0,0,");
@@ -137,8 +164,22 @@ TEST(Prognos, ARaceWithNoRatedHorseSaysSo) {
   run.folder.Put("DATA", data);
   const Screen shown = Shown(run);
   EXPECT_EQ(shown.Row(2).substr(0, 22), "6/14/26     SAMPLE/1/A");
+  for (int row = 5; row <= 8; ++row) EXPECT_EQ(shown.Row(row).substr(29, 10), "not rated ") << row;
+  EXPECT_EQ(shown.Row(9).substr(0, 22), "          the 6 others");
+}
+
+TEST(Prognos, ARaceWithNoHorseOfTheUsersSaysSo) {
+  ProgramRun run;
+  PutKnownRace(run);
+  std::string data = TestData("DATA");
+  for (const char* name : {"\"COPPER LANTERN\"", "\"MIDNIGHT TALLY\"", "\"RIVER OF SALT AND SAND\"",
+                           "\"THISTLE CROWN\""}) {
+    data.replace(data.find(name), std::string(name).size(), "\"\"");
+  }
+  run.folder.Put("DATA", data);
+  const Screen shown = Shown(run);
   EXPECT_EQ(shown.Row(4), std::string(80, ' '));
-  EXPECT_EQ(shown.Row(5).substr(0, 32), "No horse of this race is rated. ");
+  EXPECT_EQ(shown.Row(5).substr(0, 38), "No horse of your own is in this race. ");
   EXPECT_EQ(shown.Row(6), std::string(80, ' '));
 }
 
@@ -158,13 +199,13 @@ TEST(Prognos, FilesLeftOutAreNamedAndTheirFactorCountsForNothing) {
   run.folder.Put("CHTGRADE.DAT", other_names);
   run.folder.Put("CHTRIDER.DAT", "1,2,3\r\n");
   const Screen shown = Shown(run);
-  EXPECT_EQ(shown.Row(16).substr(0, 57),
+  EXPECT_EQ(shown.Row(15).substr(0, 57),
             "CHTPACE.DAT left out: of another race (its date differs) ");
-  EXPECT_EQ(shown.Row(17).substr(0, 58),
+  EXPECT_EQ(shown.Row(16).substr(0, 58),
             "CHTGRADE.DAT left out: of another race (its names differ) ");
-  EXPECT_EQ(shown.Row(18).substr(0, 50), "CHTRIDER.DAT left out: it ends after 3 of 22 items");
-  EXPECT_EQ(shown.Row(19).substr(0, 24), "ODDS left out: not there");
-  EXPECT_EQ(shown.Row(20), std::string(80, ' '));
+  EXPECT_EQ(shown.Row(17).substr(0, 50), "CHTRIDER.DAT left out: it ends after 3 of 22 items");
+  EXPECT_EQ(shown.Row(18).substr(0, 24), "ODDS left out: not there");
+  EXPECT_EQ(shown.Row(19), std::string(80, ' '));
 
   FactorValues without = DefaultFactorValues();
   for (Factor factor : {Factor::kSpeed, Factor::kClass, Factor::kJockey}) {
@@ -192,15 +233,16 @@ TEST(Prognos, WithOnlyDataTheRatingAloneCounts) {
       "CHTRIDER.DAT left out: not there", "CHTPRIOR.DAT left out: not there",
       "ODDS left out: not there"};
   for (int i = 0; i < 7; ++i) {
-    EXPECT_EQ(shown.Row(16 + i),
+    EXPECT_EQ(shown.Row(15 + i),
               kLeftOut[i] + std::string(80 - std::string(kLeftOut[i]).size(), ' '));
   }
-  // Best rating first: 1.52 (6), 1.53 (9), 1.541344 (4) ... 1.6 (7).
+  // Best rating first: 1.52 (6), 1.53 (9), 1.548 (8), 1.6 (7); the preset
+  // horses of slots 1 to 5 are no runners.
   std::string slots;
-  for (int row = 5; row <= 13; ++row) slots += shown.Row(row).substr(5, 2);
-  EXPECT_EQ(slots, "6 9 4 1 2 5 8 3 7 ");
-  EXPECT_EQ(shown.Row(14), std::string(80, ' ')) << "slot 10 is not in the race";
-  EXPECT_EQ(shown.Row(23).substr(0, 10), "RATING 0.5");
+  for (int row = 5; row <= 8; ++row) slots += shown.Row(row).substr(5, 2);
+  EXPECT_EQ(slots, "6 9 8 7 ");
+  EXPECT_EQ(shown.Row(9), std::string(80, ' ')) << "slot 10 is not in the race";
+  EXPECT_EQ(shown.Row(22).substr(0, 10), "RATING 0.5");
 }
 
 TEST(Prognos, ABrokenDataOrFactorsEndsWithAReportNamingIt) {

@@ -6,6 +6,7 @@
 #include "charts/chart_file.h"
 #include "charts/odds_file.h"
 #include "console/service_error.h"
+#include "daraviva/elements_file.h"
 
 namespace furlex {
 namespace {
@@ -85,6 +86,19 @@ std::optional<ChartFile> ReadElementFile(RaceFolder& folder, const ElementFile& 
   return chart;
 }
 
+// The runners that ELEMENTS keeps for `race`; 0 when not known.
+int RunnersOf(RaceFolder& folder, const ResultRecord& race, std::size_t user_horses) {
+  std::optional<ElementsFile> elements;
+  try {
+    elements = ReadElementsFile(folder);
+  } catch (const ServiceError&) {
+    return 0;  // DARAVIVA sets a broken one aside and asks again
+  }
+  const std::optional<int> runners = RunnersInRace(KeptRunners(elements, race.header));
+  if (!runners || *runners < static_cast<int>(user_horses)) return 0;
+  return *runners;
+}
+
 }  // namespace
 
 std::optional<RaceInputs> ReadRaceInputs(RaceFolder& folder) {
@@ -98,7 +112,9 @@ std::optional<RaceInputs> ReadRaceInputs(RaceFolder& folder) {
       throw ServiceError("cannot read DATA: item " + std::to_string(i + 2) +
                          " is not a finite number");
     }
-    values[i].rating = inputs.race.rating[i];
+    // A slot without a number was not rated: what DATA holds for it only
+    // ranks it last.
+    values[i].rating = inputs.race.number[i] != 0 ? inputs.race.rating[i] : 0;
   }
   std::array<bool, kFactorCount> unknown{};  // a left-out file's factor
   for (const ElementFile& file : kElementFiles) {
@@ -111,8 +127,8 @@ std::optional<RaceInputs> ReadRaceInputs(RaceFolder& folder) {
     }
     for (int i = 0; i < kSlots; ++i) values[i].*file.value = chart->values[i];
   }
-  for (int i = 0; i < kSlots; ++i) {
-    if (inputs.race.rating[i] == 0 || inputs.race.number[i] == 0) continue;
+  for (int i = kPresetSlots; i < kSlots; ++i) {
+    if (inputs.race.name[i].empty()) continue;
     Runner runner = RunnerFromFiles(values[i]);
     for (int f = 0; f < kFactorCount; ++f) {
       if (!unknown[f]) continue;
@@ -120,8 +136,9 @@ std::optional<RaceInputs> ReadRaceInputs(RaceFolder& folder) {
       runner.values[f] = 0;
     }
     inputs.slots.push_back(i + 1);
-    inputs.field.push_back(runner);
+    inputs.field.typed.push_back(runner);
   }
+  inputs.field.runners = RunnersOf(folder, inputs.race, inputs.slots.size());
   return inputs;
 }
 

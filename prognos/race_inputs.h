@@ -1,8 +1,10 @@
 // RaceInputs: what the forecast of one race is made from, gathered from the
-// race folder: the rated horses of DATA (PASTPERF's result record), the
-// stretch averages of CHTLATE.DAT, the speed figure, class rating, times in
-// the money, jockey figure and last finish of the five element charts, and
-// the odds on offer in ODDS.
+// race folder: the user's horses of DATA (PASTPERF's result record: the
+// named slots 6 to 10; the preset horses of slots 1 to 5 are no runners of
+// the race), the stretch averages of CHTLATE.DAT, the speed figure, class
+// rating, times in the money, jockey figure and last finish of the five
+// element charts, the odds on offer in ODDS, and the runners of the race
+// that DARAVIVA keeps in ELEMENTS.
 //
 // A chart file or ODDS that cannot be used is left out, with the reason:
 // it is not there, cannot be read, or is of another race (its date,
@@ -29,8 +31,8 @@ struct LeftOutFile {
 
 struct RaceInputs {
   ResultRecord race;
-  std::vector<int> slots;     // the horses of the forecast, slot order: rated slots, 1 to 10
-  std::vector<Runner> field;  // the same horses, as the model takes them
+  std::vector<int> slots;  // the horses of the forecast, slot order: named slots, 6 to 10
+  RaceField field;         // the same horses, as the model takes them, and the runners
   std::vector<LeftOutFile> left_out;  // in the order the files are read
 };
 

@@ -9,6 +9,7 @@
 #include "charts/chart_file.h"
 #include "console/line_format.h"
 #include "console/service_error.h"
+#include "daraviva/elements_file.h"
 #include "testing/memory_folder.h"
 
 namespace furlex {
@@ -35,10 +36,11 @@ std::string DataLine(const std::vector<float>& ratings, const std::vector<float>
 }
 
 // Slots 7 and 9 are not in the race; slot 10 has a rating (an unrated
-// slot's ranking value) but no slot number.
+// slot's ranking value) but no slot number. Slots 1 to 5 are the preset
+// horses, which are no runners.
 const std::vector<float> kRatings = {1.54f, 1.55f, 1.56f, 1.53f, 1.57f, 1.52f, 0, 1.6f, 0, 19};
 const std::vector<float> kNumbers = {1, 2, 3, 4, 5, 6, 0, 8, 0, 0};
-const std::vector<int> kRatedSlots = {1, 2, 3, 4, 5, 6, 8};
+const std::vector<int> kUserSlots = {6, 8, 10};
 
 std::string ChartLine(const std::vector<float>& values, const std::string& date = kDate,
                       const std::string& track = kTrack,
@@ -78,25 +80,72 @@ TEST(RaceInputs, NothingWhileDataIsNotRated) {
   EXPECT_EQ(ReadRaceInputs(folder), std::nullopt);
 }
 
-TEST(RaceInputs, TheRatedHorsesWithEachFileInItsFactor) {
+TEST(RaceInputs, TheUserHorsesWithEachFileInItsFactor) {
   MemoryFolder folder = WholeRace();
   const std::optional<RaceInputs> inputs = ReadRaceInputs(folder);
   ASSERT_TRUE(inputs);
-  EXPECT_EQ(inputs->slots, kRatedSlots);
+  EXPECT_EQ(inputs->slots, kUserSlots);
   EXPECT_TRUE(inputs->left_out.empty());
   EXPECT_EQ(inputs->race.header.track_race_class, kTrack);
-  ASSERT_EQ(inputs->field.size(), kRatedSlots.size());
-  for (std::size_t i = 0; i < kRatedSlots.size(); ++i) {
-    const int slot = kRatedSlots[i];
-    const Runner& runner = inputs->field[i];
+  ASSERT_EQ(inputs->field.typed.size(), kUserSlots.size());
+  EXPECT_EQ(inputs->field.runners, 0);  // no ELEMENTS
+  for (std::size_t i = 0; i < kUserSlots.size(); ++i) {
+    const int slot = kUserSlots[i];
+    const Runner& runner = inputs->field.typed[i];
     SCOPED_TRACE(slot);
-    EXPECT_EQ(runner.values[static_cast<int>(Factor::kRating)], kRatings[slot - 1]);
-    for (Factor factor : {Factor::kStretch, Factor::kSpeed, Factor::kClass, Factor::kMoney,
-                          Factor::kJockey, Factor::kLastFinish}) {
+    const bool rated = slot != 10;
+    EXPECT_EQ(runner.known[static_cast<int>(Factor::kRating)], rated);
+    EXPECT_EQ(runner.values[static_cast<int>(Factor::kRating)], rated ? kRatings[slot - 1] : 0);
+    for (Factor factor :
+         {Factor::kSpeed, Factor::kClass, Factor::kMoney, Factor::kJockey, Factor::kLastFinish}) {
       EXPECT_EQ(runner.values[static_cast<int>(factor)], static_cast<float>(slot));
+      EXPECT_TRUE(runner.known[static_cast<int>(factor)]);
     }
-    for (bool known : runner.known) EXPECT_TRUE(known);
     EXPECT_EQ(runner.odds, static_cast<float>(slot));
+  }
+}
+
+ElementsFile ElementsOf(const std::string& date, const std::string& track,
+                        const std::string& runners) {
+  ElementsFile elements;
+  elements.header = {date, track};
+  elements.runners = runners;
+  return elements;
+}
+
+// ELEMENTS of this race as written before the runners were kept.
+std::string EarlierLayout() {
+  std::vector<Item> items = ElementsItems(ElementsOf(kDate, kTrack, "12"));
+  items.pop_back();
+  return EncodeLine(items);
+}
+
+TEST(RaceInputs, TheRunnersThatElementsKeepsForThisRace) {
+  const struct {
+    std::optional<std::string> elements;  // nothing: no ELEMENTS
+    int runners;
+  } cases[] = {
+      {std::nullopt, 0},
+      {EncodeLine(ElementsItems(ElementsOf(kDate, kTrack, "12"))), 12},
+      {EncodeLine(ElementsItems(ElementsOf(kDate, kTrack, " 3 "))), 3},
+      {EncodeLine(ElementsItems(ElementsOf(kDate, kTrack, ""))), 0},
+      // Fewer than the user's three horses.
+      {EncodeLine(ElementsItems(ElementsOf(kDate, kTrack, "2"))), 0},
+      {EncodeLine(ElementsItems(ElementsOf("6/13/26", kTrack, "12"))), 0},
+      {EncodeLine(ElementsItems(ElementsOf(kDate, "AP/4/ALW", "12"))), 0},
+      {EncodeLine(ElementsItems(ElementsOf(kDate, kTrack, "31"))), 0},
+      // The earlier layout, without the runners.
+      {EarlierLayout(), 0},
+      {"\"6/14/26\",\"AP", 0},  // broken: the forecast goes on without
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.elements.value_or("none"));
+    MemoryFolder folder = WholeRace();
+    if (c.elements) folder.Put("ELEMENTS", *c.elements);
+    const std::optional<RaceInputs> inputs = ReadRaceInputs(folder);
+    ASSERT_TRUE(inputs);
+    EXPECT_EQ(inputs->field.runners, c.runners);
+    EXPECT_EQ(inputs->field.typed.size(), 3u);
   }
 }
 
@@ -150,11 +199,15 @@ TEST(RaceInputs, AFileThatCannotBeUsedIsLeftOutAndItsFactorUnknownForAll) {
     ASSERT_EQ(inputs->left_out.size(), 1u);
     EXPECT_EQ(inputs->left_out[0].file, c.file);
     EXPECT_EQ(inputs->left_out[0].why, c.why);
-    EXPECT_EQ(inputs->slots, kRatedSlots);
-    for (const Runner& runner : inputs->field) {
-      for (int f = 0; f < kFactorCount; ++f) {
+    EXPECT_EQ(inputs->slots, kUserSlots);
+    for (std::size_t i = 0; i < inputs->field.typed.size(); ++i) {
+      const Runner& runner = inputs->field.typed[i];
+      const bool rated = kUserSlots[i] != 10;
+      for (int f = 0; f < kElementFactorCount; ++f) {
         const bool left_out = c.factor && f == static_cast<int>(*c.factor);
-        EXPECT_EQ(runner.known[f], !left_out) << f;
+        const bool needs_rating =
+            f == static_cast<int>(Factor::kRating) || f == static_cast<int>(Factor::kStretch);
+        EXPECT_EQ(runner.known[f], !left_out && (rated || !needs_rating)) << f;
         if (left_out) {
           EXPECT_EQ(runner.values[f], 0.0f);
         }
@@ -177,8 +230,9 @@ TEST(RaceInputs, EveryFileLeftOutIsNamedInTheOrderRead) {
                                       "CHTGRADE.DAT: of another race (its date differs)",
                                       "CHTPURSE.DAT: not there", "CHTRIDER.DAT: not there",
                                       "CHTPRIOR.DAT: not there", "ODDS: not there"}));
-  for (const Runner& runner : inputs->field) {
-    EXPECT_TRUE(runner.known[static_cast<int>(Factor::kRating)]);
+  for (std::size_t i = 0; i < inputs->field.typed.size(); ++i) {
+    const Runner& runner = inputs->field.typed[i];
+    EXPECT_EQ(runner.known[static_cast<int>(Factor::kRating)], kUserSlots[i] != 10);
     for (int f = 1; f < kFactorCount; ++f) EXPECT_FALSE(runner.known[f]) << f;
   }
 }

@@ -17,7 +17,7 @@ const Ending kEndOfInput = Ending::Error("cannot read the keyboard: end of input
 // The factor values of the golden screen below.
 const char kGoldenFactors[] =
     "\"RATING\",0.5\r\n\"STRETCH\",0.1\r\n\"SPEED\",0.4\r\n\"CLASS\",0.2\r\n"
-    "\"MONEY\",0.2\r\n\"JOCKEY\",0.3\r\n\"LAST\",0.3\r\n\"MARGIN\",20\r\n";
+    "\"MONEY\",0.2\r\n\"JOCKEY\",0.3\r\n\"LAST\",0.3\r\n\"MARKET\",1\r\n\"MARGIN\",20\r\n";
 
 // The screen at the first question, with kGoldenFactors in FACTORS; the
 // guide's two rows on weights name the range of factors.h and come apart.
@@ -34,8 +34,9 @@ const char* const kFirstScreen =
     "  MONEY     times in the money                0.2\n"
     "  JOCKEY    jockey figure, 1 strongest        0.3\n"
     "  LAST      finish in the last race           0.3\n"
+    "  MARKET    market's chance, from the odds    1\n"
     "  MARGIN    overlay margin, per cent          20\n"
-    "\n\n"
+    "\n"
     "@\n"
     "  Margin: from 0 to 100 per cent. A horse is an overlay when a bet on it at\n"
     "  the odds on offer expects to gain at least the margin over its stake.\n"
@@ -45,12 +46,12 @@ const char* const kFirstScreen =
 
 FactorValues OddValues() {
   FactorValues values;
-  values.weights = {0.123457f, 9.99999f, 0.0f, 1e-7f, 7.0f, 0.3f, 4.04f};
+  values.weights = {0.123457f, 9.99999f, 0.0f, 1e-7f, 7.0f, 0.3f, 4.04f, -2.5f};
   values.margin_percent = 99.5f;
   return values;
 }
 
-// Types the eight answers, then each confirmation answer.
+// Types the nine answers, then each confirmation answer.
 void Answer(ProgramRun& run, const std::vector<std::string>& values,
             const std::vector<std::string>& confirmations = {"Y"}) {
   for (const std::string& value : values) run.keys.Type(value);
@@ -108,8 +109,8 @@ TEST(Razavu, TheValuesInForceComeFromFactors) {
   run.folder.Put("FACTORS", EncodeFactors(OddValues()));
   EXPECT_EQ(run.Go(RunRazavu), kEndOfInput);
   const Screen& shown = run.LastShown();
-  static const char* const kInForce[] = {"0.123457", "9.99999", "0",    "0.0000001",
-                                         "7",        "0.3",     "4.04", "99.5"};
+  static const char* const kInForce[] = {"0.123457", "9.99999", "0",    "0.0000001", "7",
+                                         "0.3",      "4.04",    "-2.5", "99.5"};
   for (int i = 0; i <= kFactorCount; ++i) {
     const std::string in_force = kInForce[i];
     EXPECT_EQ(shown.Row(6 + i).substr(46, 11), in_force + std::string(11 - in_force.size(), ' '));
@@ -118,9 +119,10 @@ TEST(Razavu, TheValuesInForceComeFromFactors) {
 
 TEST(Razavu, ChangedValuesAreWrittenAndTheOthersKept) {
   ProgramRun run;
-  Answer(run, {"", "2", "", "", " 0 ", "", "10", "12.5%"});
+  Answer(run, {"", "2", "", "", " 0 ", "", "10", "0.5", "12.5%"});
   EXPECT_EQ(run.Go(RunRazavu), Ending::HandOver("PROGNOS"));
   FactorValues want = DefaultFactorValues();
+  want.weights[static_cast<int>(Factor::kMarket)] = 0.5f;
   want.weights[static_cast<int>(Factor::kStretch)] = 2;
   want.weights[static_cast<int>(Factor::kMoney)] = 0;
   want.weights[static_cast<int>(Factor::kLastFinish)] = 10;
@@ -131,10 +133,10 @@ TEST(Razavu, ChangedValuesAreWrittenAndTheOthersKept) {
 TEST(Razavu, TheScreenShowsEachValueTakenBeforeTheConfirmation) {
   ProgramRun run;
   run.folder.Put("FACTORS", kGoldenFactors);
-  Answer(run, {"", "2", "", "", " 0 ", "", "10", "12.5%"}, {});
+  Answer(run, {"", "2", "", "", " 0 ", "", "10", "", "12.5%"}, {});
   EXPECT_EQ(run.Go(RunRazavu), kEndOfInput);
   const Screen& shown = run.LastShown();
-  static const char* const kTaken[] = {"0.5", "2", "0.4", "0.2", "0", "0.3", "10", "12.5"};
+  static const char* const kTaken[] = {"0.5", "2", "0.4", "0.2", "0", "0.3", "10", "1", "12.5"};
   for (int i = 0; i <= kFactorCount; ++i) {
     EXPECT_EQ(shown.Row(6 + i).substr(57),
               "? " + std::string(kTaken[i]) + std::string(21 - std::string(kTaken[i]).size(), ' '))
@@ -149,16 +151,17 @@ TEST(Razavu, TheScreenShowsEachValueTakenBeforeTheConfirmation) {
 // afresh: nothing of the refused answer stays, nothing is written.
 TEST(Razavu, ARefusedAnswerIsAskedAgainAtTheSamePlace) {
   static const struct {
-    int question;  // 0 to 7
+    int question;  // 0 to 8
     std::string refused;
   } kCases[] = {
       {0, std::to_string(kMostWeight + 1)},
       {0, std::to_string(kLeastWeight - 1)},
       {2, "abc"},
       {6, "5 5"},
-      {7, "101"},
-      {7, "-5%"},
-      {7, "%"},
+      {7, "11"},
+      {8, "101"},
+      {8, "-5%"},
+      {8, "%"},
       {1, std::string(200, '9')},  // runs on over rows below
   };
   for (const auto& c : kCases) {
@@ -178,7 +181,7 @@ TEST(Razavu, ARefusedAnswerIsAskedAgainAtTheSamePlace) {
 
 TEST(Razavu, ARefusedAnswerIsFollowedByTheNextOne) {
   ProgramRun run;
-  Answer(run, {"11", "abc", "3", "", "", "", "", "", "", "200", "50"});
+  Answer(run, {"11", "abc", "3", "", "", "", "", "", "", "", "200", "50"});
   EXPECT_EQ(run.Go(RunRazavu), Ending::HandOver("PROGNOS"));
   FactorValues want = DefaultFactorValues();
   want.weights[static_cast<int>(Factor::kRating)] = 3;
@@ -188,8 +191,8 @@ TEST(Razavu, ARefusedAnswerIsFollowedByTheNextOne) {
 
 TEST(Razavu, NAsksEveryValueAgainFromTheValuesInForce) {
   ProgramRun run;
-  Answer(run, {"9", "9", "9", "9", "9", "9", "9", "90"}, {"N"});
-  Answer(run, {"", "", "", "1", "", "", "", ""}, {"Y"});
+  Answer(run, {"9", "9", "9", "9", "9", "9", "9", "9", "90"}, {"N"});
+  Answer(run, {"", "", "", "1", "", "", "", "", ""}, {"Y"});
   EXPECT_EQ(run.Go(RunRazavu), Ending::HandOver("PROGNOS"));
   FactorValues want = DefaultFactorValues();
   want.weights[static_cast<int>(Factor::kClass)] = 1;
@@ -200,7 +203,7 @@ TEST(Razavu, AnythingButYOrNAsksTheConfirmationAgain) {
   for (const char* other : {"y", "n", "", "YES", "X"}) {
     SCOPED_TRACE(std::string("\"") + other + "\"");
     ProgramRun run;
-    Answer(run, {"1", "", "", "", "", "", "", ""}, {other});
+    Answer(run, {"1", "", "", "", "", "", "", "", ""}, {other});
     EXPECT_EQ(run.Go(RunRazavu), kEndOfInput);
     EXPECT_FALSE(run.folder.Has("FACTORS"));
     const Screen& shown = run.LastShown();
@@ -208,7 +211,7 @@ TEST(Razavu, AnythingButYOrNAsksTheConfirmationAgain) {
     EXPECT_EQ(shown.Row(6).substr(57, 4), "? 1 ");
 
     ProgramRun then_yes;
-    Answer(then_yes, {"1", "", "", "", "", "", "", ""}, {other, "Y"});
+    Answer(then_yes, {"1", "", "", "", "", "", "", "", ""}, {other, "Y"});
     EXPECT_EQ(then_yes.Go(RunRazavu), Ending::HandOver("PROGNOS"));
   }
 }
@@ -229,7 +232,7 @@ TEST(Razavu, ABrokenFactorsIsReportedAndNothingIsAskedOrWritten) {
     Answer(run, kAllKept);
     EXPECT_EQ(run.Go(RunRazavu), Ending::Error(c.report));
     EXPECT_EQ(run.folder.Get("FACTORS"), c.content);
-    EXPECT_EQ(run.keys.keys_left(), kFactorCount + 3u);  // eight Enters, "Y" and Enter
+    EXPECT_EQ(run.keys.keys_left(), kFactorCount + 3u);  // nine Enters, "Y" and Enter
   }
 }
 
@@ -237,7 +240,7 @@ TEST(Razavu, AFailedWriteIsReportedAndTheOldFactorsStays) {
   ProgramRun run;
   run.folder.Put("FACTORS", EncodeFactors(OddValues()));
   run.folder.FailWrites("FACTORS");
-  Answer(run, {"1", "", "", "", "", "", "", ""});
+  Answer(run, {"1", "", "", "", "", "", "", "", ""});
   EXPECT_EQ(run.Go(RunRazavu), Ending::Error("cannot write FACTORS: No space left on device"));
   EXPECT_EQ(run.folder.Get("FACTORS"), EncodeFactors(OddValues()));
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The two tables of bench/README: the forecast fitted on 1997-2001 and
-# measured on 2002-2003, and the factor values fitted on all of 1997-2003
+# The tables of bench/README: the forecast fitted on 1997-2001 and measured
+# on 2002-2003, with every runner priced and as a user typing the five
+# shortest odds would, and the factor values fitted on all of 1997-2003
 # (PROGNOS's built-in defaults).
 #   scripts/backtest.sh FURLEX_BACKTEST HISTORY.csv WORK_DIR
 set -euo pipefail
@@ -14,8 +15,11 @@ tr -d '\r' <"$fitted"
 echo
 echo "== Measured on 2002-2003 (forecast: the values above)"
 "$backtest" "$history" --measure 2002-01-01 2003-12-31 --factors "$fitted"
-echo "(the defaults row: PROGNOS's built-in values, fitted on 1997-2003, these"
-echo " years included; it is no measure)"
+echo
+echo "== Measured on 2002-2003, priced as typed: the 5 shortest odds"
+"$backtest" "$history" --measure 2002-01-01 2003-12-31 --factors "$fitted" --typed 5
+echo "(the defaults rows: PROGNOS's built-in values, fitted on 1997-2003, these"
+echo " years included; they are no measure)"
 echo
 echo "== Factor values fitted on all of 1997-2003 (PROGNOS's built-in defaults)"
 "$backtest" "$history" --fit 1997-01-01 2003-12-31 | tr -d '\r'

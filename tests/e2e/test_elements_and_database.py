@@ -106,6 +106,10 @@ class ElementsAndDatabaseTest(unittest.TestCase):
         self.answer(t, 8, 74, "N")
         self.answer(t, 23, 55, "Y")
 
+    def enter_runners(self, t, text):
+        t.wait_text(2, 42, ">>> RUNNERS IN THE RACE  <<<")
+        self.answer(t, 5, 64, text)
+
     def enter_elements(self, t, name, answers):
         t.wait_text(2, 5, name)
         t.wait_text(2, 26, ">>> HANDICAPPING ELEMENTS  <<<")
@@ -144,6 +148,7 @@ class ElementsAndDatabaseTest(unittest.TestCase):
                 self.rate_new_horse(t, name)
             t.wait_text(5, 10, "Change past performance data before proceeding (Y/N)?")
             t.type("N")
+            self.enter_runners(t, "11")
             for name in HORSES:
                 self.enter_elements(t, name, ELEMENTS[name])
 
@@ -179,6 +184,7 @@ class ElementsAndDatabaseTest(unittest.TestCase):
                      "CHTPRIOR.DAT", "ODDS", "ELEMENTS"):
             self.assertFalse(os.path.islink(os.path.join(race, name)), name)
         self.assertTrue(read_file(race, "ODDS").startswith("2.5,3,10,2,3.5,2.5,12,0,0,0,"))
+        self.assertTrue(read_file(race, "ELEMENTS").endswith(',"11"\r\n'))
 
     def test_a_horse_posted_from_one_race_folder_is_known_in_the_next(self):
         first = self.prepare("first")
@@ -187,6 +193,7 @@ class ElementsAndDatabaseTest(unittest.TestCase):
             self.rate_new_horse(t, HORSES[0])
             t.wait_text(5, 10, "Change past performance data before proceeding (Y/N)?")
             t.type("N")
+            self.enter_runners(t, "")
             self.enter_elements(t, HORSES[0], [""] * 6)
             rows = self.post(t)
             self.assertEqual(rows[6][5:50].rstrip(), listed(6, "IRON GATE"))
@@ -203,6 +210,7 @@ class ElementsAndDatabaseTest(unittest.TestCase):
             t.type("Y")
             t.wait_text(5, 10, "Change past performance data before proceeding (Y/N)?")
             t.type("N")
+            self.enter_runners(t, "")
             self.enter_elements(t, HORSES[0], [""] * 6)
             t.wait_text(5, 22, "FURLEX UTILITY MENU")
             self.answer(t, 18, 22, "5")

@@ -20,7 +20,7 @@ LOADERS = ["CARDLOAD"]
 # Real programs FURLEX ships for the names outside the ten; what some of
 # their --help says they do.
 COMPANIONS = ["DARAVIVA", "DBPOST", "PROGNOS", "RAZAVU"]
-ABOUT = {"DARAVIVA": "Entry of the handicapping elements of each horse of your own",
+ABOUT = {"DARAVIVA": "Then the handicapping elements of each horse of your own",
          "DBPOST": "to the horse database AVERAGES.TXT",
          "PROGNOS": "The forecast of the race in DATA",
          "RAZAVU": "Changes the factor values of the forecast, kept in FACTORS"}
@@ -86,8 +86,12 @@ class InstallTest(unittest.TestCase):
                     result = run([program] + refused)
                     self.assertEqual(result.returncode, 2, refused)
                     self.assertEqual(result.stdout, b"")
-                    self.assertTrue(result.stderr.decode().startswith("Usage: " + name),
-                                    result.stderr)
+                    # The argument refused is named, then the usage line.
+                    lines = result.stderr.decode().splitlines()
+                    self.assertEqual(len(lines), 2, result.stderr)
+                    self.assertTrue(lines[0].startswith(name + ": "), result.stderr)
+                    self.assertIn('"%s"' % refused[-1], lines[0])
+                    self.assertTrue(lines[1].startswith("Usage: " + name), result.stderr)
 
     def test_the_manual_page_renders_without_warnings(self):
         page = os.path.join(self.prefix, "share", "man", "man7", "furlex.7")
@@ -179,7 +183,7 @@ class InstallTest(unittest.TestCase):
             with Terminal(self.installed("RAZAVU"), folder,
                           env={"PATH": real + ":" + PLAIN_PATH}) as t:
                 t.wait_text(2, 20, "RAZAVU: THE FACTOR VALUES OF THE FORECAST")
-                for row in range(6, 14):  # Enter keeps each value
+                for row in range(6, 15):  # Enter keeps each value
                     t.wait_text(row, 58, "? ")
                     t.type("")
                 t.wait_text(23, 16, "? ")
@@ -197,7 +201,7 @@ class InstallTest(unittest.TestCase):
         try:
             with Terminal(self.installed("RAZAVU"), folder, env={"PATH": PLAIN_PATH}) as t:
                 t.wait_text(2, 20, "RAZAVU: THE FACTOR VALUES OF THE FORECAST")
-                for row in range(6, 14):
+                for row in range(6, 15):
                     t.wait_text(row, 58, "? ")
                     t.type("")
                 t.wait_text(23, 16, "? ")

@@ -100,6 +100,11 @@ class WholeLoopTest(unittest.TestCase):
         t.wait_text(5, 10, "Change past performance data before proceeding (Y/N)?")
         t.type("N")
 
+    def enter_runners(self, t, text):
+        """DARAVIVA's question of the runners in the race."""
+        t.wait_text(2, 42, ">>> RUNNERS IN THE RACE  <<<")
+        self.answer(t, 5, 64, text)
+
     def enter_elements(self, t, answers):
         """DARAVIVA's screen of HORSE: the six answers, then "Y"."""
         t.wait_text(2, 5, HORSE)
@@ -131,6 +136,7 @@ class WholeLoopTest(unittest.TestCase):
             self.set_up_race(t)
             self.rate_one_horse(t)
 
+            self.enter_runners(t, "8")
             t.wait_text(2, 26, ">>> HANDICAPPING ELEMENTS  <<<")
             self.assertEqual(t.colours(2, 26), BLACK_ON_CYAN)
             self.enter_elements(t, ["78", "6.4", "4", "22", "3", "9-2"])
@@ -145,9 +151,11 @@ class WholeLoopTest(unittest.TestCase):
             self.answer(t, 18, 22, "6")
             rows = t.wait_text(25, 21, "HIT ANY KEY TO GO ON TO THE UTILITY MENU")
             self.check_forecast(rows)
-            # The odds typed in DARAVIVA are on offer.
-            horse = [row for row in rows[4:14] if row[10:28].strip() == HORSE][0]
+            # The odds typed in DARAVIVA are on offer; the seven other
+            # runners of the eight are priced together.
+            horse = [row for row in rows[4:10] if row[10:28].strip() == HORSE][0]
             self.assertEqual(horse[73:79].strip(), "9-2", t.show())
+            self.assertEqual(rows[5][:22], "          the 7 others", t.show())
             t.key("x")
 
             t.wait_text(5, 22, "FURLEX UTILITY MENU")
@@ -166,8 +174,8 @@ class WholeLoopTest(unittest.TestCase):
             t.wait_text(5, 22, "FURLEX UTILITY MENU")
             self.answer(t, 18, 22, "7")
             rows = t.wait_text(2, 20, "RAZAVU: THE FACTOR VALUES OF THE FORECAST")
-            in_force = [rows[5 + i][46:57].strip() for i in range(8)]
-            for i in range(8):  # Enter keeps each value
+            in_force = [rows[5 + i][46:57].strip() for i in range(9)]
+            for i in range(9):  # Enter keeps each value
                 t.wait_text(6 + i, 58, "? ")
                 t.type("")
             self.answer(t, 23, 16, "Y")
@@ -176,6 +184,7 @@ class WholeLoopTest(unittest.TestCase):
             t.key("x")
             t.wait_text(5, 22, "FURLEX UTILITY MENU")
             self.answer(t, 18, 22, "2")
+            self.enter_runners(t, "")
             self.enter_elements(t, ["", "", "", "", "", ""])
             t.wait_text(5, 22, "FURLEX UTILITY MENU")
             self.answer(t, 18, 22, "4")
@@ -202,24 +211,24 @@ class WholeLoopTest(unittest.TestCase):
                          read_file(self.race, "FACTORS"))
         factors = items_of(read_file(self.race, "FACTORS"))
         self.assertEqual(factors[0::2], ["RATING", "STRETCH", "SPEED", "CLASS", "MONEY",
-                                         "JOCKEY", "LAST", "MARGIN"])
+                                         "JOCKEY", "LAST", "MARKET", "MARGIN"])
         self.assertEqual(factors[1::2], in_force)
 
     def check_forecast(self, rows):
         """The forecast as PROGNOS shows it agrees with the race folder: the
-        race of DATA, each rated horse once, best chance first, the chances
-        adding up to 100 %, and every element file that is not there or is
-        of another race named as left out."""
+        race of DATA, the user's horse (no preset horse) and the others, the
+        chances adding up to 100 %, and every element file that is not there
+        or is of another race named as left out."""
         data = items_of(read_file(self.race, "DATA"))
         self.assertEqual(data[21:24], ["6/14/26", "SAMPLE/1/ALW", "8"])
         self.assertEqual(rows[1].split(), ["6/14/26", "SAMPLE/1/ALW", "Distance:", "8",
                                            "furlongs"])
-        horses = [row for row in rows[4:14] if row.strip()]
+        horses = [row for row in rows[4:10] if row[:4].strip()]
+        others = [row for row in rows[4:10] if row.strip() and not row[:4].strip()]
         names = [row[10:28].strip() for row in horses]
-        self.assertEqual(sorted(names), sorted(PRESETS + [HORSE]), "\n".join(rows))
-        self.assertEqual(horses[names.index(HORSE)][5:9].strip(), "6")
-        chances = [float(row[39:44]) for row in horses]
-        self.assertEqual(chances, sorted(chances, reverse=True))
+        self.assertEqual(names, [HORSE], "\n".join(rows))
+        self.assertEqual(horses[0][5:9].strip(), "6")
+        chances = [float(row[39:44]) for row in horses + others]
         self.assertAlmostEqual(sum(chances), 100, delta=0.1 * len(chances))
         for row in horses:
             rating = data[1 + int(row[5:9]) - 1]
@@ -234,11 +243,12 @@ class WholeLoopTest(unittest.TestCase):
                 items = items_of(read_file(self.race, name))
                 if items[10:22] != data[21:23] + data[11:21]:
                     left_out.append(name + " left out: of another race")
-        shown = [row.rstrip() for row in rows[15:22] if row.strip()]
+        shown = [row.rstrip() for row in rows[14:21] if row.strip()]
         self.assertEqual(len(shown), len(left_out), "\n".join(rows))
         for line, want in zip(shown, left_out):
             self.assertTrue(line.startswith(want), line)
-        self.assertTrue(rows[22].startswith("RATING "), rows[22])
+        self.assertTrue(rows[21].startswith("RATING "), rows[21])
+        self.assertTrue(rows[22].startswith("MARKET "), rows[22])
         self.assertTrue(rows[23].startswith("* overlay: "), rows[23])
 
 
