@@ -29,6 +29,10 @@ std::vector<std::string> SplitPrograms(const std::string& list) {
   }
 }
 
+std::string Quoted(const std::string& argument) {
+  return "\"" + argument + "\"";
+}
+
 }  // namespace
 
 std::variant<CardloadCommand, std::string> ParseCardloadCommand(
@@ -42,6 +46,9 @@ std::variant<CardloadCommand, std::string> ParseCardloadCommand(
     command.kind = CardloadCommand::kVersion;
     return command;
   }
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "--version")) {
+    return args[0] + " takes no argument after it: " + Quoted(args[1]);
+  }
   bool race_given = false;
   bool horses_given = false;
   bool history_given = false;
@@ -50,7 +57,10 @@ std::variant<CardloadCommand, std::string> ParseCardloadCommand(
     const bool has_value = i + 1 < args.size();
     if (arg == "--race") {
       const std::optional<int> race = has_value ? RaceNumberOf(args[i + 1]) : std::nullopt;
-      if (!race) return "--race takes a race number, 1 to 99";
+      if (!race) {
+        return "--race takes a race number, 1 to 99" +
+               (has_value ? ", not " + Quoted(args[i + 1]) : std::string());
+      }
       command.race = *race;
       race_given = true;
       ++i;
@@ -58,7 +68,9 @@ std::variant<CardloadCommand, std::string> ParseCardloadCommand(
       if (!has_value) return "--horses takes program numbers: --horses 1,4,7";
       command.horses = SplitPrograms(args[i + 1]);
       for (const std::string& program : command.horses) {
-        if (program.empty()) return "--horses takes program numbers: --horses 1,4,7";
+        if (program.empty()) {
+          return "--horses takes program numbers: --horses 1,4,7, not " + Quoted(args[i + 1]);
+        }
       }
       if (std::ssize(command.horses) > kMostPicked) return "--horses takes at most five horses";
       horses_given = true;
@@ -69,7 +81,7 @@ std::variant<CardloadCommand, std::string> ParseCardloadCommand(
       history_given = true;
       ++i;
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return "unknown option " + arg;
+      return "unknown argument " + Quoted(arg);
     } else {
       command.files.push_back(arg);
     }

@@ -16,6 +16,10 @@
 
 namespace furlex {
 
+// The usage line that follows a refusal (--help gives the whole usage).
+inline constexpr char kCardloadUsageLine[] =
+    "Usage: CARDLOAD FILE [--race N [--horses P,P,...]] | FILE... --history OUT.csv";
+
 struct CardloadCommand {
   enum Kind { kHelp, kVersion, kScreen, kRace, kHistory };
   Kind kind = kScreen;
@@ -27,7 +31,7 @@ struct CardloadCommand {
 };
 
 // The command of `args` (the program's name left out), or the reason it is
-// refused, one line.
+// refused, one line naming the argument refused in quotes.
 std::variant<CardloadCommand, std::string> ParseCardloadCommand(
     const std::vector<std::string>& args);
 

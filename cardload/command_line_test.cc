@@ -35,18 +35,19 @@ TEST(ParseCardloadCommand, RefusalsSayWhy) {
   } kCases[] = {
       {{}, "no past-performance file given"},
       {{"card.csv", "--race"}, "--race takes a race number, 1 to 99"},
-      {{"card.csv", "--race", "0"}, "--race takes a race number, 1 to 99"},
-      {{"card.csv", "--race", "3x"}, "--race takes a race number, 1 to 99"},
+      {{"card.csv", "--race", "0"}, "--race takes a race number, 1 to 99, not \"0\""},
+      {{"card.csv", "--race", "3x"}, "--race takes a race number, 1 to 99, not \"3x\""},
       {{"card.csv", "--race", "3", "--horses", "1,,2"},
-       "--horses takes program numbers: --horses 1,4,7"},
+       "--horses takes program numbers: --horses 1,4,7, not \"1,,2\""},
       {{"card.csv", "--race", "3", "--horses", "1,2,3,4,5,6"},
        "--horses takes at most five horses"},
       {{"card.csv", "--horses", "1"}, "--horses needs --race"},
       {{"a.csv", "b.csv"}, "one past-performance file at a time, but with --history"},
       {{"a.csv", "--history", "o.csv", "--race", "1"}, "--history takes no --race or --horses"},
       {{"a.csv", "--history"}, "--history takes the file to write: --history OUT.csv"},
-      {{"a.csv", "--fast"}, "unknown option --fast"},
-      {{"--help", "a.csv"}, "unknown option --help"},
+      {{"a.csv", "--fast"}, "unknown argument \"--fast\""},
+      {{"--help", "a.csv"}, "--help takes no argument after it: \"a.csv\""},
+      {{"--version", "a.csv", "b"}, "--version takes no argument after it: \"a.csv\""},
   };
   for (const auto& c : kCases) {
     const auto parsed = ParseCardloadCommand(c.args);

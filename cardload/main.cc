@@ -12,7 +12,6 @@
 #include "cardload/command_line.h"
 #include "cardload/headless.h"
 #include "console/launch.h"
-#include "console/program_help.h"
 #include "console/race_folder.h"
 #include "furlex/program_table.h"
 
@@ -30,8 +29,7 @@ int RunCardload(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const auto parsed = furlex::ParseCardloadCommand(args);
   if (const auto* refusal = std::get_if<std::string>(&parsed)) {
-    const furlex::ProgramHelp* help = furlex::FindProgramHelp("CARDLOAD");
-    std::fprintf(stderr, "Usage: CARDLOAD %sCARDLOAD: %s\n", help->usage, refusal->c_str());
+    std::fprintf(stderr, "CARDLOAD: %s\n%s\n", refusal->c_str(), furlex::kCardloadUsageLine);
     return 2;
   }
   const furlex::CardloadCommand& command = std::get<furlex::CardloadCommand>(parsed);

@@ -150,6 +150,11 @@ RaceLoad PrepareLoad(RaceFolder& folder, const Card& card, const CardRace& race,
     load.horses.push_back({&horse, k, earlier == EarlierRaces::kFromDatabase});
     load.elements.horses[i] = {name, ElementsOf(horse)};
   }
+  // The runners in the race: every horse of it on the card, as the answer
+  // the element entry takes (not known where it would refuse it).
+  const std::string runners = std::to_string(race.horses.size());
+  const std::optional<int> runners_taken = RunnersInRace(runners);
+  if (runners_taken && *runners_taken >= std::ssize(load.horses)) load.elements.runners = runners;
   for (int k = 1; k <= kPresetSlots; ++k) load.slots[k - 1].name = load.names.names[k - 1];
   SetPresetSlots(load.slots);
   load.field_average = ComputeFieldAverage(load.slots);

@@ -84,6 +84,7 @@ TEST(RaceLoad, TheFilesAreThoseOfTypingTheSameAnswersThroughTheThreePrograms) {
   EXPECT_EQ(load.horses[1].slot, 7);
   EXPECT_TRUE(load.horses[1].from_database);
   EXPECT_FALSE(load.horses[2].from_database);
+  EXPECT_EQ(load.elements.runners, "4");
   EXPECT_EQ(load.names.header, (RaceHeader{"12/28/25", "AQU/2/Clm 10000b"}));
 
   // The same race typed: RACEGATE, PASTPERF, DARAVIVA.
@@ -99,6 +100,7 @@ TEST(RaceLoad, TheFilesAreThoseOfTypingTheSameAnswersThroughTheThreePrograms) {
   TypePastPerformance(typed.keys, *FindHorse(race, "4"), false);
   typed.keys.Type("N");
   ASSERT_EQ(typed.Go(RunPastperf), Ending::HandOver("DARAVIVA"));
+  typed.keys.Type("4");  // the runners: the race's four horses on the card
   for (const char* program : {"1", "2", "4"}) {
     for (const std::string& answer : ElementsOf(*FindHorse(race, program))) typed.keys.Type(answer);
     typed.keys.Type("Y");
