@@ -135,6 +135,22 @@ TEST(RaceLoad, AHorseThatCannotBeRatedLeavesTheFolderAsItWas) {
   EXPECT_EQ(folder.files(), before);
 }
 
+TEST(RaceLoad, ABrokenHorseDatabaseIsReportedAndNothingIsWritten) {
+  const Card card = SmallCard();
+  const CardRace& race = *FindRace(card, 2);
+  MemoryFolder folder;
+  PreparedFolder(folder);
+  folder.Put("AVERAGES.TXT", "\"SOME HORSE\",1.2x\r\n\"ZZEND\",1\r\n");
+  const auto before = folder.files();
+  try {
+    PrepareLoad(folder, card, race, {FindHorse(race, "1")});
+    ADD_FAILURE() << "loaded";
+  } catch (const ServiceError& error) {
+    EXPECT_EQ(std::string(error.what()), "cannot read AVERAGES.TXT: item 2 is not a number");
+  }
+  EXPECT_EQ(folder.files(), before);
+}
+
 TEST(RaceLoad, JudgeHorsesSaysWhichCanBeRatedAndWhyNot) {
   const Card card = SmallCard();
   MemoryFolder folder;
