@@ -11,6 +11,8 @@ namespace {
 
 constexpr double kYardsPerFurlong = 220;
 constexpr float kMostCallLengths = 50;
+// A winner's time from here on is given in whole minutes.
+constexpr double kMostSeconds = 6000;
 
 const char* RaceLabel(int k) {
   static constexpr const char* kLabels[] = {"last race", "race 2", "race 3"};
@@ -101,6 +103,10 @@ std::string FurlongsAnswer(double yards) {
 }
 
 std::string TimeFormAnswer(double seconds) {
+  // No time at all, or one no race takes: said so plainly for the rule to
+  // refuse, not wrapped round by the whole-number arithmetic below.
+  if (!(seconds > 0)) return "0";
+  if (seconds >= kMostSeconds) return DecimalText(std::floor(seconds / 60), 0);
   const long hundredths = std::lround(seconds * 100);
   char text[64];
   std::snprintf(text, sizeof text, "%ld.%04ld", hundredths / 6000, hundredths % 6000);

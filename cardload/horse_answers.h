@@ -75,6 +75,7 @@ std::string CallAnswer(std::optional<double> lengths);
 
 // Seconds in the time form: minutes, a point, then seconds and hundredths
 // as four digits: 106.30 is "1.4630", 71 is "1.1100", 59.8 is "0.5980".
+// No time (0 or less) is "0"; 100 minutes or more, whole minutes ("120").
 std::string TimeFormAnswer(double seconds);
 
 // Yards as furlongs to two decimals: 1760 is "8.00", 1650 is "7.50".

@@ -30,8 +30,18 @@ TEST(TimeFormAnswer, MinutesThenSecondsAndHundredths) {
     double seconds;
     const char* answer;
   } kCases[] = {
-      {106.30, "1.4630"}, {97.23, "1.3723"}, {71, "1.1100"},
-      {59.8, "0.5980"},   {120, "2.0000"},   {130.07, "2.1007"},
+      {106.30, "1.4630"},
+      {97.23, "1.3723"},
+      {71, "1.1100"},
+      {59.8, "0.5980"},
+      {120, "2.0000"},
+      {130.07, "2.1007"},
+      // Out of every race's range: no wrapped whole number that the time
+      // rule would take (a negative time would pass it as 1).
+      {0, "0"},
+      {-70, "0"},
+      {7200, "120"},
+      {1e7, "166666"},
   };
   for (const auto& c : kCases) EXPECT_EQ(TimeFormAnswer(c.seconds), c.answer) << c.seconds;
 }
@@ -77,6 +87,8 @@ TEST(AnswersOf, WhyAHorseGivesNoAnswersOrNoEarlierRaces) {
       {256, "", "no past race", ""},
       {506, "", "last race: weight missing", ""},
       {1036, "190", "last race: time 3.1000 is refused", ""},
+      {1036, "10000000", "last race: time 166666 is refused", ""},
+      {1036, "-70", "last race: time 0 is refused", ""},
       {316, "3300", "last race: distance 15.00 is refused", ""},
       {257, "", "", "no race 2"},
       {258, "", "", "no race 3"},
