@@ -63,7 +63,7 @@ CardPastRace ReadPastRace(const FieldReader& fields, int k) {
   CardPastRace race;
   race.date = fields.Text(kPastDate + at);
   if (!race.date.empty() && !IsDate(race.date)) {
-    fields.Fail(kPastDate + at, "date of a past race", "\"" + race.date + "\" is not YYYYMMDD");
+    fields.Fail(kPastDate + at, "date of a past race", QuotedField(race.date) + " is not YYYYMMDD");
   }
   race.track = fields.Text(kPastTrack + at);
   race.race_number = fields.Number(kPastRaceNumber + at, "race number of a past race");
@@ -123,10 +123,10 @@ Card ReadCard(const std::string& file_name, std::string_view bytes) {
     const double number = fields.RequiredNumber(kRaceNumber, "race number");
     if (number < 1 || number != std::floor(number) || number > 99) {
       fields.Fail(kRaceNumber, "race number",
-                  "\"" + fields.Text(kRaceNumber) + "\" is not a race number");
+                  QuotedField(fields.Text(kRaceNumber)) + " is not a race number");
     }
     const std::string date = fields.RequiredText(kDate, "race date");
-    if (!IsDate(date)) fields.Fail(kDate, "race date", "\"" + date + "\" is not YYYYMMDD");
+    if (!IsDate(date)) fields.Fail(kDate, "race date", QuotedField(date) + " is not YYYYMMDD");
     const double distance = fields.RequiredNumber(kDistance, "distance");
     CardRace* race = nullptr;
     for (CardRace& known : card.races) {
@@ -145,7 +145,7 @@ Card ReadCard(const std::string& file_name, std::string_view bytes) {
     const CardHorse horse = ReadHorse(fields, line.number);
     if (FindHorse(*race, horse.program) != nullptr) {
       fields.Fail(kProgram, "program number",
-                  "\"" + horse.program + "\" twice in race " + std::to_string(race->number));
+                  QuotedField(horse.program) + " twice in race " + std::to_string(race->number));
     }
     race->horses.push_back(horse);
   }

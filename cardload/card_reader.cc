@@ -1,8 +1,22 @@
 #include "cardload/card_reader.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace furlex {
+namespace {
+
+constexpr double kLargestFieldNumber = 1e9;
+// A field quoted in a report is cut here, so the report stays one short line.
+constexpr std::size_t kLongestQuoted = 24;
+
+}  // namespace
+
+std::string QuotedField(const std::string& text) {
+  if (text.size() <= kLongestQuoted) return "\"" + text + "\"";
+  return "\"" + text.substr(0, kLongestQuoted) + "...\"";
+}
+
 namespace {
 
 // `count` with a comma between thousands, as the report prints it.
@@ -109,8 +123,14 @@ std::string FieldReader::Text(int field) const {
 std::optional<double> FieldReader::Number(int field, const char* what) const {
   const std::string text = Text(field);
   if (text.empty()) return std::nullopt;
-  if (!IsPlainDecimal(text)) Fail(field, what, "\"" + text + "\" is not a number");
-  return std::strtod(text.c_str(), nullptr);
+  if (!IsPlainDecimal(text)) Fail(field, what, QuotedField(text) + " is not a number");
+  const double value = std::strtod(text.c_str(), nullptr);
+  // No field read holds a number near this; beyond it a text of the value
+  // would no longer be exact, or not finite at all.
+  if (std::fabs(value) >= kLargestFieldNumber) {
+    Fail(field, what, QuotedField(text) + " is out of range");
+  }
+  return value;
 }
 
 double FieldReader::RequiredNumber(int field, const char* what) const {

@@ -47,7 +47,8 @@ class FieldReader {
   // Field `field` (from 1), blanks around it dropped.
   std::string Text(int field) const;
   // The number in field `field`, or nothing when it is empty; a text that
-  // is no plain decimal number is a CardError naming the field as `what`.
+  // is no plain decimal number, or one of a billion or more either way, is
+  // a CardError naming the field as `what`.
   std::optional<double> Number(int field, const char* what) const;
   // As Number, but an empty field is a CardError too.
   double RequiredNumber(int field, const char* what) const;
@@ -60,6 +61,10 @@ class FieldReader {
   const std::string& file_name_;
   const CardLine& line_;
 };
+
+// A field's text as a report quotes it: in double quotes, cut after 24
+// characters ("...").
+std::string QuotedField(const std::string& text);
 
 // Whether `text` is a plain decimal number: a sign, digits and at most one
 // point, at least one digit.

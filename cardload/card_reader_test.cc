@@ -51,11 +51,12 @@ TEST(SplitCardLines, ALineOfTheWrongShapeIsReportedByFileAndLine) {
 }
 
 TEST(FieldReader, NumbersWhereNumbersMustBe) {
-  static const struct {
-    const char* text;
+  const std::string long_number(400, '9');
+  const struct {
+    std::string text;
     std::optional<double> value;
-    const char* report;  // "" when read
-  } kCases[] = {
+    std::string report;  // "" when read
+  } cases[] = {
       {" 1", 1, ""},
       {"-1650", -1650, ""},
       {"106.30", 106.3, ""},
@@ -65,21 +66,30 @@ TEST(FieldReader, NumbersWhereNumbersMustBe) {
       {"1.2.3", std::nullopt,
        "card.csv: line 4, field 51 (weight today): \"1.2.3\" is not a number"},
       {"-", std::nullopt, "card.csv: line 4, field 51 (weight today): \"-\" is not a number"},
+      {"999999999", 999999999, ""},
+      {"1000000000", std::nullopt,
+       "card.csv: line 4, field 51 (weight today): \"1000000000\" is out of range"},
+      {long_number, std::nullopt,
+       "card.csv: line 4, field 51 (weight today): \"999999999999999999999999...\" is out of "
+       "range"},
+      {"12" + std::string(100, 'x'), std::nullopt,
+       "card.csv: line 4, field 51 (weight today): \"12xxxxxxxxxxxxxxxxxxxxxx...\" is not a "
+       "number"},
   };
-  for (const auto& c : kCases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     CardLine line{4, std::vector<std::string>(kCardFields)};
     line.fields[50] = c.text;
     const std::string name = "card.csv";
     const FieldReader fields(name, line);
-    if (*c.report == '\0') {
+    if (c.report.empty()) {
       EXPECT_EQ(fields.Number(51, "weight today"), c.value);
     } else {
       try {
         fields.Number(51, "weight today");
         ADD_FAILURE() << "read";
       } catch (const CardError& error) {
-        EXPECT_EQ(std::string(error.what()), c.report);
+        EXPECT_EQ(error.what(), c.report);
       }
     }
   }
