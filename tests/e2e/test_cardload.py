@@ -1,7 +1,7 @@
 """CARDLOAD in a real terminal: a small card of the test's own, a race picked
 on CARDLOAD's screen, its horses taken as offered, then TOOLDESK, the chart
-menu and the speed chart showing the loaded horses; and CARDLOAD without a
-screen, its report of a race not on the card."""
+menu and the speed chart showing the loaded horses, and the forecast pricing
+them; and CARDLOAD without a screen, its report of a race not on the card."""
 
 import os
 import shutil
@@ -97,6 +97,16 @@ class CardloadTest(unittest.TestCase):
             t.key("x")
             t.wait_text(19, 10, "Please enter 1,2,3,4,5,6 or 7")
             t.type("7")
+            # Priced: the loaded horses against the one other runner, every
+            # file of the same race.
+            t.wait_text(18, 15, "Select:")
+            t.type("6")
+            t.wait_for("FURLEX PREDICTIONS")
+            rows = t.wait_for("the 1 other")
+            for name in LOADED:
+                self.assertTrue(any(name in row for row in rows), t.show())
+            self.assertFalse(any("left out" in row for row in rows), t.show())
+            t.key("x")
             t.wait_text(18, 15, "Select:")
             t.type("5")
             self.assertEqual(t.wait_exit(), 0)
