@@ -133,6 +133,21 @@ class CardloadTest(unittest.TestCase):
         self.assertEqual([line[:22] for line in lines],
                          ["2   QUICK SILVER      ", "4   BLUE MOUNTAIN     "])
 
+    def test_a_folder_not_prepared_gets_the_advice_on_either_way(self):
+        empty = tempfile.mkdtemp(prefix="furlex-e2e-empty-", dir=self.scratch)
+        report = "CARDLOAD: cannot start: this folder lacks DISPLAY and AVERAGES.TXT"
+        result = subprocess.run([program("CARDLOAD"), self.card, "--race", "2"], cwd=empty,
+                                capture_output=True, stdin=subprocess.DEVNULL, timeout=60)
+        self.assertEqual(result.returncode, 1)
+        lines = result.stderr.decode().splitlines()
+        self.assertEqual(lines[0], report)
+        self.assertIn("prepare_race_folder.sh", lines[2])
+        with Terminal("%s %s" % (program("CARDLOAD"), self.card), empty) as t:
+            self.assertEqual(t.wait_exit(), 1)
+            t.wait_for(report)
+            t.wait_for("prepare_race_folder.sh")
+        self.assertEqual(os.listdir(empty), [])
+
 
 if __name__ == "__main__":
     unittest.main()
