@@ -49,6 +49,9 @@ class Console {
   // where the prompt began.
   void EraseAnswer();
 
+  // Shows the screen as it stands, for a program about to wait for
+  // something other than a key.
+  void Show() { frontend_.Show(screen_); }
   // Waits for any key and takes it; nothing is echoed.
   void WaitForKey();
   void Pause(int milliseconds);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "console/program_help.h"
+#include "console/screen.h"
 #include "console/terminal_frontend.h"
 
 #ifndef FURLEX_VERSION
@@ -34,6 +35,17 @@ std::string OwnDirectory() {
 bool IsFile(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Writes "PROGRAM: report" as one line on standard error. A report may
+// quote a file's text, so every byte that is not printable shows as "?",
+// as on the screens: nothing in a file can drive the terminal or break the
+// line.
+void Report(const std::string& program, const std::string& report) {
+  std::string line = program + ": " + report;
+  for (char& c : line) c = ShownCharacter(c);
+  line += '\n';
+  std::fputs(line.c_str(), stderr);
 }
 
 // `path` as a shell word: as it stands when it holds nothing the shell
@@ -138,7 +150,7 @@ int Launch(const char* program, const ProgramTable& table, int argc, char** argv
     // A failure that no service reported (memory running out, say): the
     // terminal still goes back as it was found, and the user is told.
     terminal.Restore(TerminalFrontend::Leave::kClearScreen);
-    std::fprintf(stderr, "%s: internal error: %s\n", running.c_str(), error.what());
+    Report(running, std::string("internal error: ") + error.what());
     return 1;
   }
   switch (end.ending.kind) {
@@ -147,7 +159,7 @@ int Launch(const char* program, const ProgramTable& table, int argc, char** argv
       return 0;
     case Ending::kError:
       terminal.Restore(TerminalFrontend::Leave::kClearScreen);
-      std::fprintf(stderr, "%s: %s\n", end.program.c_str(), end.ending.detail.c_str());
+      Report(end.program, end.ending.detail);
       if (end.ending.folder_unprepared) {
         std::fputs(PrepareFolderAdvice(OwnDirectory(), FURLEX_SOURCE_TREE).c_str(), stderr);
       }
@@ -169,7 +181,7 @@ int Launch(const char* program, const ProgramTable& table, int argc, char** argv
   if (!found) {
     // Reported like every other failure: on a cleared screen.
     terminal.Restore(TerminalFrontend::Leave::kClearScreen);
-    std::fprintf(stderr, "%s: cannot start %s: not found\n", end.program.c_str(), target.c_str());
+    Report(end.program, "cannot start " + target + ": not found");
     return 1;
   }
   // The started program finds the terminal as it was; it draws its own
@@ -178,8 +190,7 @@ int Launch(const char* program, const ProgramTable& table, int argc, char** argv
   std::fflush(nullptr);
   char* const exec_argv[] = {const_cast<char*>(target.c_str()), nullptr};
   ::execv(found->c_str(), exec_argv);
-  std::fprintf(stderr, "%s: cannot start %s: %s\n", end.program.c_str(), target.c_str(),
-               std::strerror(errno));
+  Report(end.program, "cannot start " + target + ": " + std::strerror(errno));
   return 1;
 }
 

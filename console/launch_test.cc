@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/program_help.h"
+#include "console/service_error.h"
 #include "testing/scratch_folder.h"
 
 namespace furlex {
@@ -44,6 +45,21 @@ TEST(LaunchDeathTest, AnExceptionEscapingAProgramIsReportedUnderItsName) {
     char* argv[] = {name, nullptr};
     EXPECT_EXIT(std::exit(Launch("FIRST", table, 1, argv)), ::testing::ExitedWithCode(1), c.report);
   }
+}
+
+Ending QuotesAFileWithEscapes(Services&) {
+  throw ServiceError("FACTORS, line 1: unknown name \"\033]2;PWNED\007\033[2J\033[41m\"\r\nnext");
+}
+
+// A report that quotes a file's text reaches the terminal as the screens
+// show it: every byte that is not printable as "?", all on one line.
+TEST(LaunchDeathTest, AReportShowsTheControlBytesOfAFileAsQuestionMarks) {
+  const ProgramTable table = {{"PROGNOS", QuotesAFileWithEscapes}};
+  char name[] = "PROGNOS";
+  char* argv[] = {name, nullptr};
+  EXPECT_EXIT(std::exit(Launch("PROGNOS", table, 1, argv)), ::testing::ExitedWithCode(1),
+              "^PROGNOS: FACTORS, line 1: unknown name "
+              "\"\\?\\]2;PWNED\\?\\?\\[2J\\?\\[41m\"\\?\\?next\n$");
 }
 
 Ending NeverRuns(Services&) {

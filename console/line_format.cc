@@ -47,6 +47,7 @@ ItemReader::ItemReader(ByteSource& source) : source_(source), buffer_(new char[k
 
 bool ItemReader::Refill() {
   if (ended_) return false;
+  earlier_buffers_ += size_;
   size_ = source_.Read(buffer_.get(), kBufferSize);
   position_ = 0;
   if (size_ == 0) {

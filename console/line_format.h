@@ -14,6 +14,7 @@
 #define FURLEX_CONSOLE_LINE_FORMAT_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,10 @@ class ItemReader {
   // line ends before the next item.
   std::string_view Buffered() const { return {buffer_.get() + position_, size_ - position_}; }
   void Skip(std::size_t n) { position_ += n; }
+  // How many bytes of the source have been taken so far: where the next
+  // item's reading starts (before the blanks and line ends that may lead
+  // it), for a report that points to the place in the file.
+  std::uint64_t Taken() const { return earlier_buffers_ + position_; }
 
  private:
   // The next byte, or -1 at the end; inline, as it runs for most bytes.
@@ -101,6 +106,7 @@ class ItemReader {
   std::unique_ptr<char[]> buffer_;
   std::size_t position_ = 0;
   std::size_t size_ = 0;
+  std::uint64_t earlier_buffers_ = 0;  // the bytes of the buffers before this one
   bool ended_ = false;
   bool cut_ = false;
 };

@@ -43,6 +43,16 @@ std::optional<double> FractionAt(std::string_view text, std::size_t from) {
   return SmallWhole(text.substr(from, numerator)) / below;
 }
 
+// Whether "digits/digits" starts at `from` with a denominator of zeros
+// alone, however many.
+bool ZeroDenominatorAt(std::string_view text, std::size_t from) {
+  const std::size_t slash = from + DigitsAt(text, from);
+  if (slash == from || slash >= text.size() || text[slash] != '/') return false;
+  const std::size_t denominator = DigitsAt(text, slash + 1);
+  return denominator > 0 &&
+         text.substr(slash + 1, denominator).find_first_not_of('0') == std::string_view::npos;
+}
+
 // The correctly rounded float of a plain number text, sign and all.
 float PlainNumber(std::string_view number) {
   // from_chars takes no leading '+', and rounds correctly to float.
@@ -116,6 +126,20 @@ float TextToNumber(std::string_view text) {
     }
   }
   return PlainNumber(number);
+}
+
+bool HasZeroDenominator(std::string_view text) {
+  std::size_t blanks = 0;
+  const std::size_t length = NumberPrefixLength(text, &blanks);
+  if (length == 0) return false;
+  const std::string_view number = text.substr(blanks, length);
+  const std::size_t sign = number.front() == '+' || number.front() == '-' ? 1 : 0;
+  if (DigitsAt(number, sign) != number.size() - sign) return false;  // not a whole number
+  if (ZeroDenominatorAt(text, blanks + sign)) return true;
+  std::size_t next = blanks + length;
+  if (next >= text.size() || text[next] != ' ') return false;
+  while (next < text.size() && text[next] == ' ') ++next;
+  return ZeroDenominatorAt(text, next);
 }
 
 std::optional<float> WholeTextToNumber(std::string_view text) {

@@ -12,8 +12,10 @@
 //   [blanks] [sign] digits / digits                 "1/2" is 0.5
 //   [blanks] [sign] digits blanks digits / digits   "6 1/2" is 6.5
 // with at most 9 digits on either side of the "/" and a denominator that
-// is not 0. Anything else after a whole number is not part of it ("1/0",
-// "6 1/", "6 /2" and "6 1.5/2" read as the whole number before them).
+// is not 0. Anything else after a whole number is not part of it ("6 1/",
+// "6 /2" and "6 1.5/2" read as the whole number before them). A fraction
+// whose denominator is 0 ("1/0", "6 1/00") has no value: an answer that
+// begins with one is refused (HasZeroDenominator).
 #ifndef FURLEX_CONSOLE_NUMBER_TEXT_H_
 #define FURLEX_CONSOLE_NUMBER_TEXT_H_
 
@@ -31,6 +33,12 @@ namespace furlex {
 // its value in double (whole part + numerator / denominator), with the sign
 // in front of it: "-6 1/2" is -6.5.
 float TextToNumber(std::string_view text);
+
+// Whether the number a typed answer begins with is a fraction with a zero
+// denominator, "1/0" or "6 1/0": the answer is then no number, and the
+// question is asked again. TextToNumber reads such a text as the whole
+// number in front of the "/".
+bool HasZeroDenominator(std::string_view text);
 
 // The whole text (blanks around it allowed) as one plain number, or
 // nothing. Used where a file item must be a number: files hold no

@@ -88,6 +88,23 @@ TEST(TextToNumber, ReadsAFractionAsItsValue) {
             std::numeric_limits<float>::infinity());
 }
 
+TEST(HasZeroDenominator, FindsAZeroDenominatorWhereAFractionWouldBeRead) {
+  static const struct {
+    const char* text;
+    bool zero;
+  } kCases[] = {
+      {"1/0", true},     {"6 1/0", true},    {"-1/0", true},  {" +1/000", true},
+      {"6  1/0", true},  {"1/0abc", true},   {"0/0", true},   {"1/0000000000", true},
+      {"1/2", false},    {"6 1/2", false},   {"1/10", false}, {"1/2 3/0", false},
+      {"1.5/0", false},  {"6 1.5/0", false}, {"1/", false},   {"/0", false},
+      {"6 /0", false},   {"", false},        {"8", false},    {"1e1/0", false},
+      {"6\t1/0", false},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(HasZeroDenominator(c.text), c.zero) << '"' << c.text << '"';
+  }
+}
+
 TEST(TextToNumber, RoundsCorrectlyAndOverflowsToInfinity) {
   // 16777217 lies halfway between two floats: ties go to even.
   EXPECT_EQ(TextToNumber("16777217"), 16777216.0f);

@@ -6,7 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
+
+#include "console/temporary_files.h"
 
 namespace furlex {
 namespace {
@@ -65,6 +69,39 @@ std::string BaseOf(const std::string& path) {
   return path.substr(path.rfind('/') + 1);
 }
 
+// Gives the temporary file `fd` what the file it replaces at `path` has:
+// its mode, and its owner and group as far as this process may give them
+// (a group of the user's own, say, but no other user). A new file gets the
+// mode any new file would get (mkostemp made it 0600). Returns 0 or the
+// errno value of a failed fchmod.
+int TakeOwnerAndMode(int fd, const std::string& path) {
+  struct stat old {};
+  if (::stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return ::fchmod(fd, 0666 & ~mask) == 0 ? 0 : errno;
+  }
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  }
+  // After the owner: a change of owner may clear the set-id bits.
+  return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+// How often a hold is tried while the patience lasts.
+constexpr std::chrono::milliseconds kHoldRetry(20);
+
+// flock(fd, operation) on the lock file of `name`: true when held, false
+// when another holds it (LOCK_NB); any other failure is reported.
+bool Lock(int fd, int operation, const std::string& name) {
+  while (::flock(fd, operation) != 0) {
+    if (errno == EINTR) continue;
+    if (errno == EWOULDBLOCK) return false;
+    Fail("lock", name, errno);
+  }
+  return true;
+}
+
 // A hold on a lock file, given up when the file is closed.
 class LockHold : public RaceFolder::Hold {
  public:
@@ -86,7 +123,8 @@ void ThrowFileError(const char* verb, const std::string& name, int error) {
   throw FileError(verb, name, error);
 }
 
-std::unique_ptr<RaceFolder::Hold> RaceFolder::HoldForChange(const std::string& /*name*/) {
+std::unique_ptr<RaceFolder::Hold> RaceFolder::HoldForChange(
+    const std::string& /*name*/, const std::function<void()>& /*while_waiting*/) {
   return std::make_unique<Hold>();
 }
 
@@ -108,17 +146,13 @@ void DirectoryFolder::Replace(const std::string& name, std::string_view content)
   std::string path = PathOf(name);
   int link_error = 0;
   if (!FollowLinks(&path, &link_error)) Fail("write", name, link_error);
-  std::string temporary = FolderOf(path) + "/." + BaseOf(path) + ".XXXXXX";
+  RemoveStaleTemporaries(FolderOf(path), BaseOf(path));
+  std::string temporary = TemporaryTemplate(FolderOf(path), BaseOf(path), ::getpid());
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) Fail("write", name, errno);
   int error = WriteTemporary(name, fd, content);
   if (error == 0) error = SyncTemporary(name, fd);
-  // mkostemp creates the file 0600; give it the mode a new file would get.
-  if (error == 0) {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(fd, 0666 & ~mask) != 0) error = errno;
-  }
+  if (error == 0) error = TakeOwnerAndMode(fd, path);
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0) error = RenameTemporary(name, temporary, path);
   if (error != 0) {
@@ -148,21 +182,34 @@ int DirectoryFolder::RenameTemporary(const std::string& /*name*/, const std::str
   return ::rename(temporary.c_str(), target.c_str()) == 0 ? 0 : errno;
 }
 
-std::unique_ptr<RaceFolder::Hold> DirectoryFolder::HoldForChange(const std::string& name) {
+std::unique_ptr<RaceFolder::Hold> DirectoryFolder::HoldForChange(
+    const std::string& name, const std::function<void()>& while_waiting) {
   std::string path = PathOf(name);
   int error = 0;
   if (!FollowLinks(&path, &error)) Fail("lock", name, error);
+  // Only a file is changed under a hold: anything else (a folder, a device)
+  // is refused before the lock file is made beside it.
+  struct stat target {};
+  if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+    throw ServiceError("cannot lock " + name + ": not a regular file");
+  }
   const std::string lock = FolderOf(path) + "/." + BaseOf(path) + ".lock";
   const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) Fail("lock", name, errno);
-  while (::flock(fd, LOCK_EX) != 0) {
-    if (errno != EINTR) {
-      error = errno;
-      ::close(fd);
-      Fail("lock", name, error);
+  // Closed, and so given up, however this ends.
+  auto hold = std::make_unique<LockHold>(fd);
+  // Tried at once and again while the patience lasts; then the waiter is
+  // told, and the wait goes on for as long as it takes.
+  const auto patience_ends = std::chrono::steady_clock::now() + hold_patience_;
+  while (!Lock(fd, LOCK_EX | LOCK_NB, name)) {
+    if (std::chrono::steady_clock::now() >= patience_ends) {
+      if (while_waiting) while_waiting();
+      Lock(fd, LOCK_EX, name);
+      break;
     }
+    std::this_thread::sleep_for(kHoldRetry);
   }
-  return std::make_unique<LockHold>(fd);
+  return hold;
 }
 
 }  // namespace furlex

@@ -11,6 +11,8 @@
 #ifndef FURLEX_CONSOLE_RACE_FOLDER_H_
 #define FURLEX_CONSOLE_RACE_FOLDER_H_
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,7 +45,14 @@ class RaceFolder {
   // change made of a read of the file and its replacement, which two race
   // folders sharing one file may make at the same moment. A folder that
   // only one program at a time can use needs no hold (the default).
-  virtual std::unique_ptr<Hold> HoldForChange(const std::string& name);
+  std::unique_ptr<Hold> HoldForChange(const std::string& name) {
+    return HoldForChange(name, nullptr);
+  }
+  // The same; when the wait lasts (a second, on the real file system),
+  // `while_waiting` (if any) is called once before the wait goes on, so the
+  // user can be told what the program waits for.
+  virtual std::unique_ptr<Hold> HoldForChange(const std::string& name,
+                                              const std::function<void()>& while_waiting);
 };
 
 // The report of a failed operation on the file `name`: "cannot VERB NAME:
@@ -59,8 +68,12 @@ class DirectoryFolder : public RaceFolder {
   explicit DirectoryFolder(std::string directory = ".") : directory_(std::move(directory)) {}
   std::unique_ptr<ByteSource> OpenInput(const std::string& name) override;
   void Replace(const std::string& name, std::string_view content) override;
+  using RaceFolder::HoldForChange;
   // An exclusive flock on ".NAME.lock" beside the file that `name` leads to.
-  std::unique_ptr<Hold> HoldForChange(const std::string& name) override;
+  std::unique_ptr<Hold> HoldForChange(const std::string& name,
+                                      const std::function<void()>& while_waiting) override;
+  // How long a hold is waited for before `while_waiting` is called.
+  void set_hold_patience(std::chrono::milliseconds patience) { hold_patience_ = patience; }
 
  protected:
   // The steps of Replace that can fail on a sound folder: writing the
@@ -78,6 +91,7 @@ class DirectoryFolder : public RaceFolder {
   std::string PathOf(const std::string& name) const;
 
   std::string directory_;
+  std::chrono::milliseconds hold_patience_ = std::chrono::seconds(1);
 };
 
 }  // namespace furlex

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -131,6 +132,68 @@ TEST_F(LinkedFolderTest, AHoldKeepsEveryOtherHoldOfTheSameFileWaiting) {
   EXPECT_EQ(scratch_.Listing("shared"),
             (std::vector<std::string>{".AVERAGES.TXT.lock", "AVERAGES.TXT"}));
   EXPECT_EQ(scratch_.Listing("race2"), std::vector<std::string>{"AVERAGES.TXT"});
+}
+
+TEST_F(LinkedFolderTest, AReplacedTargetKeepsItsMode) {
+  scratch_.Write("shared/FACTORS", "\"PACE\",1\r\n");
+  ASSERT_EQ(::chmod(Path("shared/FACTORS").c_str(), 0600), 0);
+  Link(Path("shared/FACTORS"), "race/FACTORS");
+  DirectoryFolder(Path("race")).Replace("FACTORS", "\"PACE\",2\r\n");
+  struct stat info {};
+  ASSERT_EQ(::stat(Path("shared/FACTORS").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(LinkTarget("race/FACTORS"), Path("shared/FACTORS"));
+}
+
+// A hold is for a file: a link that leads to a folder (or a device) is
+// refused, and nothing is made beside it.
+TEST_F(LinkedFolderTest, AHoldOnWhatIsNoFileIsRefusedAndLeavesNoLock) {
+  ASSERT_EQ(::mkdir(Path("shared/AVERAGES.TXT").c_str(), 0700), 0);
+  Link(Path("shared/AVERAGES.TXT"), "race/AVERAGES.TXT");
+  Link("/dev/null", "race/FACTORS");
+  DirectoryFolder race(Path("race"));
+  for (const char* name : {"AVERAGES.TXT", "FACTORS"}) {
+    try {
+      race.HoldForChange(name);
+      ADD_FAILURE() << name << " held";
+    } catch (const ServiceError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                std::string("cannot lock ") + name + ": not a regular file");
+    }
+  }
+  EXPECT_EQ(scratch_.Listing("shared"), std::vector<std::string>{"AVERAGES.TXT"});
+  EXPECT_EQ(scratch_.Listing("race"), (std::vector<std::string>{"AVERAGES.TXT", "FACTORS"}));
+}
+
+// A hold that another keeps past the folder's patience: the waiter is told
+// once, and goes on waiting until the other gives it up. One that is free
+// is had at once, and nobody is told.
+TEST_F(LinkedFolderTest, AWaitForAHoldIsToldOnceAndGoesOn) {
+  scratch_.Write("shared/AVERAGES.TXT", "\"ZZEND\",1\r\n");
+  Link(Path("shared/AVERAGES.TXT"), "race/AVERAGES.TXT");
+  DirectoryFolder first(Path("shared"));
+  DirectoryFolder second(Path("race"));
+  second.set_hold_patience(std::chrono::milliseconds(0));
+  int told = 0;
+  second.HoldForChange("AVERAGES.TXT", [&told] { ++told; }).reset();
+  EXPECT_EQ(told, 0);
+
+  std::unique_ptr<RaceFolder::Hold> hold = first.HoldForChange("AVERAGES.TXT");
+  std::promise<void> waiting;
+  std::atomic<bool> held_by_second{false};
+  std::thread other([&] {
+    std::unique_ptr<RaceFolder::Hold> second_hold = second.HoldForChange("AVERAGES.TXT", [&] {
+      ++told;
+      waiting.set_value();
+    });
+    held_by_second = true;
+  });
+  waiting.get_future().wait();
+  EXPECT_FALSE(held_by_second);
+  hold.reset();
+  other.join();
+  EXPECT_TRUE(held_by_second);
+  EXPECT_EQ(told, 1);
 }
 
 TEST_F(LinkedFolderTest, AHoldOnAPlainFileIsBesideIt) {

@@ -46,6 +46,26 @@ TEST_F(DirectoryFolderTest, ReplaceWritesTheWholeFileAndLeavesNoTemporary) {
   EXPECT_EQ(scratch_.Listing(), std::vector<std::string>{"DATA"});
 }
 
+TEST_F(DirectoryFolderTest, AReplacedFileKeepsItsModeAndANewOneGetsTheUsual) {
+  DirectoryFolder folder(directory_);
+  for (const mode_t mode : {0600, 0640, 0604, 0444}) {
+    folder.Replace("FACTORS", "old\r\n");
+    ASSERT_EQ(::chmod(scratch_.Path("FACTORS").c_str(), mode), 0);
+    folder.Replace("FACTORS", "new\r\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(scratch_.Path("FACTORS").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode);
+    EXPECT_EQ(info.st_uid, ::getuid());
+    ::unlink(scratch_.Path("FACTORS").c_str());
+  }
+  const mode_t mask = ::umask(022);
+  folder.Replace("ODDS", "new\r\n");
+  ::umask(mask);
+  struct stat info {};
+  ASSERT_EQ(::stat(scratch_.Path("ODDS").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0644u);
+}
+
 TEST_F(DirectoryFolderTest, AFailedWriteKeepsTheOldFileWhole) {
   static const struct {
     FileOperation operation;

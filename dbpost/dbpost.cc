@@ -10,6 +10,7 @@ namespace furlex {
 namespace {
 
 constexpr int kListRow = 7;
+constexpr int kNoticeRow = 23;  // where the key wait's line stands at the end
 
 // The whole content of `name`.
 std::string ReadWhole(RaceFolder& folder, const std::string& name) {
@@ -39,10 +40,23 @@ struct Posted {
 
 // Posts `postings` to AVERAGES.TXT, held from its read to its
 // replacement; what each replaced.
-std::vector<Posted> PostToDatabase(RaceFolder& folder, const std::vector<Posting>& postings) {
-  const std::unique_ptr<RaceFolder::Hold> hold = folder.HoldForChange(kDatabaseFile);
+std::vector<Posted> PostToDatabase(Console& console, RaceFolder& folder,
+                                   const std::vector<Posting>& postings) {
+  // Another race folder's posting may hold the database; after a second
+  // the user is told what DBPOST waits for, until it has the hold.
+  const std::string notice = "Waiting for another posting to AVERAGES.TXT to finish ...";
+  bool told = false;
+  const std::unique_ptr<RaceFolder::Hold> hold =
+      folder.HoldForChange(kDatabaseFile, [&console, &notice, &told] {
+        PrintCentred(console, kNoticeRow, notice);
+        console.Show();
+        told = true;
+      });
+  if (told) PrintCentred(console, kNoticeRow, std::string(notice.size(), ' '));
   const std::string before = ReadWhole(folder, kDatabaseFile);
-  std::vector<DatabaseRecord> records = DecodeDatabase(before);
+  // What follows the end record is no program's, and is carried over.
+  std::string after_end;
+  std::vector<DatabaseRecord> records = DecodeDatabase(before, &after_end);
   std::vector<Posted> posted;
   for (const Posting& posting : postings) {
     std::optional<float> old_value;
@@ -50,7 +64,7 @@ std::vector<Posted> PostToDatabase(RaceFolder& folder, const std::vector<Posting
     posted.push_back({posting, old_value});
   }
   folder.Replace(kDatabaseBackup, before);
-  folder.Replace(kDatabaseFile, EncodeDatabase(records));
+  folder.Replace(kDatabaseFile, EncodeDatabase(records, after_end));
   return posted;
 }
 
@@ -113,7 +127,7 @@ Ending RunDbpost(Services& services) {
     console.PrintAt(7, 6, "in DATA.");
     return QuitAfterKey(console);
   }
-  ShowPosted(console, *record, PostToDatabase(services.folder, postings));
+  ShowPosted(console, *record, PostToDatabase(console, services.folder, postings));
   return QuitAfterKey(console);
 }
 

@@ -9,9 +9,12 @@
 // says where the value goes). From the read of AVERAGES.TXT to its
 // replacement the file is held (RaceFolder::HoldForChange), so that two
 // race folders sharing one database through a link may post at the same
-// moment and neither posting is lost. The file as it was read is kept as
-// AVERAGES.BAK in the race folder; the new one replaces AVERAGES.TXT
-// atomically (through a link, the file it leads to, the link kept).
+// moment and neither posting is lost; a wait for the other's hold that
+// lasts a second shows "Waiting for another posting to AVERAGES.TXT to
+// finish ..." on row 23 until the hold is had. The file as it was read is
+// kept as AVERAGES.BAK in the race folder; the new one replaces
+// AVERAGES.TXT atomically (through a link, the file it leads to, the link
+// kept).
 //
 // The screen lists each posted horse with its old value (or "new") and its
 // new value, waits for a key, is cleared, and DBPOST quits. A DATA not yet

@@ -11,6 +11,7 @@
 #include "console/number_text.h"
 #include "pastperf/horse_database.h"
 #include "pastperf/rating.h"
+#include "testing/faulty_folder.h"
 #include "testing/program_run.h"
 #include "testing/scratch_folder.h"
 #include "testing/scripted_frontend.h"
@@ -209,6 +210,34 @@ TEST_F(DbpostTest, AddsAndUpdatesInPlaceKeepsTheOrderAndTheBackup) {
   EXPECT_EQ(scratch_.Content("race/AVERAGES.BAK"), first_posting);
 }
 
+// Whatever follows the end record is no program's: a posting keeps it as
+// it stands, byte for byte.
+TEST_F(DbpostTest, WhatFollowsTheEndRecordIsCarriedOver) {
+  const ResultRecord record = RatedRace();
+  static const struct {
+    const char* end_record;  // the end record and its separator
+    const char* after;
+  } kCases[] = {
+      {"\"ZZEND\",1.4\r\n", "\"OLD HORSE\",1.2\r\nnotes, not a number\r\n\x01\xff"},
+      {"\"ZZEND\",1.4,", "\"ON THE SAME LINE\",2"},
+      {"\"ZZEND\",1.4\n", "\r\n\r\n"},
+      {"\"ZZEND\",1.4", ""},
+  };
+  for (const auto& c : kCases) {
+    MakeRace("race", DataLine(record));
+    scratch_.Write("race/AVERAGES.TXT",
+                   std::string("\"AMBER WHISTLE\",1.112\r\n") + c.end_record + c.after);
+    EXPECT_EQ(Post("race").ending, Ending::Quit());
+    const std::string posted = scratch_.Content("race/AVERAGES.TXT");
+    const std::string end = "\"ZZEND\",1.4\r\n";
+    ASSERT_NE(posted.find(end), std::string::npos);
+    EXPECT_EQ(posted.substr(posted.find(end) + end.size()), c.after);
+    std::string after;
+    EXPECT_EQ(DecodeDatabase(posted, &after).size(), 5u);  // three horses posted
+    EXPECT_EQ(after, c.after);
+  }
+}
+
 TEST_F(DbpostTest, ThroughALinkTheSharedDatabaseIsReplacedAndTheLinkKept) {
   const ResultRecord record = RatedRace();
   MakeRace("race", DataLine(record));
@@ -268,6 +297,27 @@ TEST_F(DbpostTest, TwoPostingsAtOnceAreBothKept) {
 
 // Two DBPOSTs started at the same moment in two race folders, again and
 // again: every horse of both is in the database at the end.
+// A posting that waits for another's hold says so while it waits, and the
+// notice is gone once it has posted.
+TEST_F(DbpostTest, AWaitForAnotherPostingIsShown) {
+  MakeRace("race", DataLine(RatedRace()));
+  scratch_.Write("race/AVERAGES.TXT", kDatabase);
+  ScriptedFrontend keys;
+  keys.PressAnyKey();
+  FaultyFolder folder(scratch_.Path("race"));
+  folder.HoldElsewhere(kDatabaseFile);
+  Console console(keys);
+  Services services{console, folder};
+  EXPECT_EQ(RunProgram(RunDbpost, services), Ending::Quit());
+  ASSERT_EQ(keys.shown().size(), 2u);
+  const std::string notice =
+      "           Waiting for another posting to AVERAGES.TXT to finish ...            ";
+  EXPECT_EQ(keys.shown()[0].Row(23), notice);
+  EXPECT_EQ(keys.shown()[1].Row(23),
+            "                              HIT ANY KEY TO QUIT" + std::string(31, ' '));
+  EXPECT_NE(scratch_.Content("race/AVERAGES.TXT"), kDatabase);  // posted
+}
+
 TEST_F(DbpostTest, TwoDbpostsRacingEachOtherLoseNoHorse) {
   scratch_.Write("shared/AVERAGES.TXT", kDatabase);
   constexpr int kRounds = 10;

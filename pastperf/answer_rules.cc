@@ -12,14 +12,62 @@ namespace {
 // a huge number would otherwise reach the files as an infinity.
 constexpr float kMostLengths = 1000;
 
+bool AllDigits(std::string_view text) {
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// A winner's time typed as printed, minutes:seconds, in the time form of
+// the par times (minutes, then the seconds as hundredths: "1:10.4" is
+// 1.104): "1:10.4", "1:10", ":57.2", and with fifths of a second as older
+// past performances print them, "1:10 2/5" (1:10.4). Blanks may stand
+// around it. Nothing when the text is no such time.
+std::optional<float> PrintedTime(std::string_view answer) {
+  const std::size_t first = answer.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::nullopt;
+  std::string_view text = answer.substr(first, answer.find_last_not_of(' ') - first + 1);
+  const std::size_t colon = text.find(':');
+  const std::string_view minutes = text.substr(0, colon);
+  std::string_view rest = text.substr(colon + 1);
+  if (!AllDigits(minutes) || rest.size() < 2 || !AllDigits(rest.substr(0, 2)) || rest[0] > '5') {
+    return std::nullopt;
+  }
+  std::string form =
+      (minutes.empty() ? "0" : std::string(minutes)) + "." + std::string(rest.substr(0, 2));
+  rest.remove_prefix(2);
+  if (!rest.empty() && rest.front() == '.') {
+    rest.remove_prefix(1);
+    if (rest.empty() || !AllDigits(rest)) return std::nullopt;
+    form += rest;
+  } else if (!rest.empty()) {
+    // Fifths: blanks, then "1/5" to "4/5", two tenths each.
+    const std::size_t fifths = rest.find_first_not_of(' ');
+    if (fifths == 0) return std::nullopt;
+    rest.remove_prefix(fifths);
+    if (rest.size() != 3 || rest[0] < '1' || rest[0] > '4' || rest.substr(1) != "/5") {
+      return std::nullopt;
+    }
+    form += static_cast<char>('0' + 2 * (rest[0] - '0'));
+  }
+  return TextToNumber(form);
+}
+
 }  // namespace
 
 std::optional<float> ApplyRule(AnswerRule rule, std::string_view answer) {
+  if (HasZeroDenominator(answer)) return std::nullopt;  // no number at all
   const float value = TextToNumber(answer);
   switch (rule) {
-    case AnswerRule::kTime:
-      if (answer.empty() || value == 0 || value > 3) return std::nullopt;
-      return value < 1 ? 1.0f : value;
+    case AnswerRule::kTime: {
+      // A ":" makes the answer a printed time, which it must then be whole.
+      const std::optional<float> time = answer.find(':') == std::string_view::npos
+                                            ? std::optional<float>(value)
+                                            : PrintedTime(answer);
+      if (answer.empty() || !time || *time == 0 || *time > 3) return std::nullopt;
+      return *time < 1 ? 1.0f : *time;
+    }
     case AnswerRule::kPost:
       if (value < 1) return std::nullopt;
       return value;

@@ -14,7 +14,10 @@
 namespace furlex {
 
 enum class AnswerRule {
-  kTime,      // winner's time: not empty, not 0, at most 3; below 1 becomes 1
+  kTime,      // winner's time: not empty, not 0, at most 3; below 1 becomes 1.
+              // Typed as printed, minutes:seconds ("1:10.4", "1:10 2/5"), it
+              // is taken in the time form (1.104); any other text with a ":"
+              // is rejected.
   kPost,      // post position: at least 1
   kDistance,  // furlongs: 1 to 14
   kWeight,    // pounds: 100 to 140

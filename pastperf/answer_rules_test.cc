@@ -30,6 +30,36 @@ TEST(ApplyRule, AcceptsAndRejectsAsEachRuleSays) {
       {AnswerRule::kTime, "0.5", 1},
       {AnswerRule::kTime, "1e40", kRejected},  // an infinity is above 3
       {AnswerRule::kTime, "-1e40", 1},
+      // A time typed as printed, minutes:seconds, in the time form.
+      {AnswerRule::kTime, "1:10.4", 1.104f},
+      {AnswerRule::kTime, "1:10", 1.10f},
+      {AnswerRule::kTime, "1:10 2/5", 1.104f},  // fifths
+      {AnswerRule::kTime, "1:09.2", 1.092f},
+      {AnswerRule::kTime, "2:01  4/5", 2.018f},
+      {AnswerRule::kTime, "1:11 1/5", 1.112f},
+      {AnswerRule::kTime, "1:10.45", 1.1045f},
+      {AnswerRule::kTime, " 1:10.4 ", 1.104f},
+      {AnswerRule::kTime, "3:00", 3},
+      {AnswerRule::kTime, ":57.2", 1},  // below 1 becomes 1
+      {AnswerRule::kTime, "0:57 1/5", 1},
+      {AnswerRule::kTime, "3:00.2", kRejected},
+      {AnswerRule::kTime, "0:00", kRejected},
+      {AnswerRule::kTime, "1:60", kRejected},
+      {AnswerRule::kTime, "1:1", kRejected},
+      {AnswerRule::kTime, "1:1.5", kRejected},
+      {AnswerRule::kTime, "1:10.", kRejected},
+      {AnswerRule::kTime, "1:10.4.2", kRejected},
+      {AnswerRule::kTime, "1:10 5/5", kRejected},
+      {AnswerRule::kTime, "1:10 2/4", kRejected},
+      {AnswerRule::kTime, "1:10 2/5x", kRejected},
+      {AnswerRule::kTime, "1:10.4 2/5", kRejected},
+      {AnswerRule::kTime, "1:10x", kRejected},
+      {AnswerRule::kTime, "1:10 ", 1.10f},
+      {AnswerRule::kTime, "-1:10", kRejected},
+      {AnswerRule::kTime, "1::10", kRejected},
+      {AnswerRule::kTime, "A:10", kRejected},
+      {AnswerRule::kTime, "1.1:10", kRejected},
+      {AnswerRule::kTime, ":", kRejected},
       {AnswerRule::kPost, "0", kRejected},
       {AnswerRule::kPost, "-1", kRejected},
       {AnswerRule::kPost, "", kRejected},
@@ -69,6 +99,14 @@ TEST(ApplyRule, AcceptsAndRejectsAsEachRuleSays) {
       {AnswerRule::kLengths, "1000.5", kRejected},  // no race is lost by that much
       {AnswerRule::kLengths, "1e40", kRejected},    // would be an infinity
       {AnswerRule::kLengths, "-1e40", kRejected},
+      // A fraction with a zero denominator is no number, whatever the rule.
+      {AnswerRule::kTime, "1/0", kRejected},
+      {AnswerRule::kPost, "3/0", kRejected},
+      {AnswerRule::kDistance, "6 1/0", kRejected},
+      {AnswerRule::kWeight, "120 1/0", kRejected},
+      {AnswerRule::kCall, "2/00", kRejected},
+      {AnswerRule::kLengths, "1/0", kRejected},
+      {AnswerRule::kLengths, "1/2", 0.5f},
   };
   for (const auto& c : kCases) {
     const std::optional<float> value = ApplyRule(c.rule, c.answer);

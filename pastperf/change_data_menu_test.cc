@@ -217,6 +217,38 @@ TEST(ChangeDataMenuInPastperf, OptionElevenEntersTheDistanceAndEveryHorseAgain) 
   ExpectResultRecords(run.folder, Record((PresetSum() + rating6) / 6, rating6, 0, "", "8.5", 0));
 }
 
+// Today's distance changed and changed back: the horse rates as in a run
+// that had that distance alone, though the par of the distance between
+// gave it a par penalty.
+TEST(ChangeDataMenuInPastperf, ADistanceChangedAndChangedBackGivesTheSameRating) {
+  const Answers slow = {"120", "1.3", "3", "6", "120", "0", "2", "2", "3", "1", "N"};
+  ProgramRun fresh;
+  PutRace(fresh.folder, {"RUN FAST", "", "", "", ""}, kAverages);
+  fresh.keys.Type("8").PressAnyKey();
+  Type(fresh.keys, slow);
+  TypeAll(fresh.keys, {"Y", "N"});
+  EXPECT_EQ(fresh.Go(RunPastperf), Ending::HandOver("DARAVIVA"));
+
+  ProgramRun changed;
+  PutRace(changed.folder, {"RUN FAST", "", "", "", ""}, kAverages);
+  changed.keys.Type("8").PressAnyKey();
+  Type(changed.keys, slow);
+  TypeAll(changed.keys, {"Y", "Y", "11", "12"});  // within the par of 12 furlongs
+  changed.keys.PressAnyKey();
+  Type(changed.keys, slow);
+  TypeAll(changed.keys, {"Y", "Y", "11", "8"});
+  changed.keys.PressAnyKey();
+  Type(changed.keys, slow);
+  TypeAll(changed.keys, {"Y", "N"});
+  EXPECT_EQ(changed.Go(RunPastperf), Ending::HandOver("DARAVIVA"));
+  EXPECT_EQ(changed.keys.keys_left(), 0u);
+
+  const float f1 = HandFigure(1.3f, -0.0015f, 120, 3, 1, 0.016f);
+  const float rating6 = HandRating(f1, 0.284f, f1, 0.284f, f1, 0.284f, 120, 0, 0.004f, 0.003f);
+  ExpectResultRecords(fresh.folder, Record((PresetSum() + rating6) / 6, rating6, 0, "", "8", 0));
+  EXPECT_EQ(changed.folder.files(), fresh.folder.files());
+}
+
 TEST(ChangeDataMenuInPastperf, APresetHorseEnteredAgainKeepsItsPreset) {
   ProgramRun run;
   PutRace(run.folder, {"RUN FAST", "", "", "", ""}, kAverages);

@@ -124,7 +124,92 @@ PassedRecords PassPlainRecords(std::string_view bytes, std::string_view name) {
   return passed;
 }
 
+// The most characters of a horse's name that a report shows.
+constexpr std::size_t kLongestNameShown = 30;
+
+std::string Quoted(std::string_view name) {
+  if (name.size() <= kLongestNameShown) return "\"" + std::string(name) + "\"";
+  return "\"" + std::string(name.substr(0, kLongestNameShown)) + "...\"";
+}
+
+// The line of the file (from 1) on which the item stands whose reading
+// starts `taken` bytes into it: past those bytes and the blanks and line
+// ends after them. When the file ends before such an item, the last line
+// that holds anything.
+std::uint64_t LineAt(RaceFolder& folder, std::uint64_t taken) {
+  const std::unique_ptr<ByteSource> source = folder.OpenInput(kDatabaseFile);
+  std::uint64_t line = 1;
+  std::uint64_t last_line_held = 1;
+  std::uint64_t at = 0;
+  char buffer[4096];
+  while (const std::size_t n = source->Read(buffer, sizeof buffer)) {
+    for (std::size_t i = 0; i < n; ++i, ++at) {
+      const char c = buffer[i];
+      if (c == '\n') {
+        ++line;
+      } else if (c != ' ' && c != '\r') {
+        if (at >= taken) return line;
+        last_line_held = line;
+      }
+    }
+  }
+  return last_line_held;
+}
+
+// What is broken, at the item whose reading starts `taken` bytes into the
+// file, where `where` tells the horse.
+[[noreturn]] void ThrowBrokenAt(RaceFolder& folder, std::uint64_t taken, const std::string& where,
+                                const std::string& what) {
+  std::string report = "line " + std::to_string(LineAt(folder, taken)) + where + ": " + what;
+  try {
+    folder.OpenInput(kDatabaseBackup);
+    report += "; AVERAGES.BAK holds the database as it was before the last posting";
+  } catch (const ServiceError&) {
+    // No backup to point to.
+  }
+  ThrowBrokenDatabase(report);
+}
+
 }  // namespace
+
+void CheckHorseDatabase(RaceFolder& folder) {
+  const std::unique_ptr<ByteSource> source = folder.OpenInput(kDatabaseFile);
+  ItemReader reader(*source);
+  std::string name;
+  std::string last_name;
+  std::string value_text;
+  for (;;) {
+    // The records that need no closer look, in one step (none is named "").
+    const PassedRecords passed = PassPlainRecords(reader.Buffered(), "");
+    if (passed.count > 0) {
+      reader.Skip(passed.bytes);
+      last_name.assign(passed.last_name);
+    }
+    const std::string after =
+        last_name.empty() ? std::string() : ", after horse " + Quoted(last_name);
+    const std::uint64_t name_at = reader.Taken();
+    if (!reader.Next(&name)) {
+      ThrowBrokenAt(folder, name_at, after,
+                    std::string("it ends before its ") + kEndRecordName + " record");
+    }
+    if (reader.cut()) ThrowBrokenAt(folder, name_at, after, "the name is too long");
+    const std::string horse = ", horse " + Quoted(name);
+    const std::uint64_t value_at = reader.Taken();
+    if (!reader.Next(&value_text)) {
+      ThrowBrokenAt(folder, value_at, horse,
+                    std::string("it ends before its ") + kEndRecordName + " record");
+    }
+    if (reader.cut()) ThrowBrokenAt(folder, value_at, horse, "the value is too long");
+    const DatabaseValue check = CheckValue(value_text);
+    if (check != DatabaseValue::kUsable) {
+      ThrowBrokenAt(folder, value_at, horse,
+                    check == DatabaseValue::kNotANumber ? "the value is not a number"
+                                                        : "the value is out of range");
+    }
+    if (name == kEndRecordName) return;
+    last_name = std::move(name);
+  }
+}
 
 bool HorseAverages::Search(const std::string& name, float* value) {
   const std::unique_ptr<ByteSource> source = folder_.OpenInput(kDatabaseFile);

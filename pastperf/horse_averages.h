@@ -36,6 +36,14 @@ enum class EarlierRaces {
   kDeclined,      // not found, and any answer but "Y": not entered
 };
 
+// Reads AVERAGES.TXT from its first record to its end record, as PASTPERF
+// does at its start, so that a broken database is reported before anything
+// is asked. The report names the line and the horse, e.g. "cannot read
+// AVERAGES.TXT: line 12, horse "IRON GATE": the value is not a number",
+// and when the race folder holds AVERAGES.BAK it says that the database as
+// it was before the last posting is there. A missing file is a NoSuchFile.
+void CheckHorseDatabase(RaceFolder& folder);
+
 class HorseAverages {
  public:
   explicit HorseAverages(RaceFolder& folder) : folder_(folder) {}

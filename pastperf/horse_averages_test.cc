@@ -132,6 +132,58 @@ TEST(HorseAveragesSearch, AFaultyFileEndsTheProgramNamingTheFile) {
   }
 }
 
+// The whole database read at the start: a fault is reported with its line
+// and its horse, and with AVERAGES.BAK when the folder holds one.
+TEST(CheckHorseDatabase, AFaultNamesTheLineAndTheHorse) {
+  const std::string long_name(ItemReader::kMaxItemLength + 1, 'B');
+  const std::string long_value(ItemReader::kMaxItemLength + 1, '1');
+  const std::string kit = "\"COPPER LANTERN\",1.2\r\n\"RIVER OF SALT\",1.25\r\n";
+  const struct {
+    std::string file;
+    std::string report;  // after "cannot read AVERAGES.TXT: "; "": whole
+  } cases[] = {
+      {kit + "\"ZZEND\",0\r\n", ""},
+      {"\"A\",1,\"B\",2,\"ZZEND\",0", ""},
+      {"", "line 1: it ends before its ZZEND record"},
+      {kit, "line 2, after horse \"RIVER OF SALT\": it ends before its ZZEND record"},
+      {kit + "\"IRON GATE\"\r\n", "line 3, horse \"IRON GATE\": it ends before its ZZEND record"},
+      {kit + "\"IRON GATE\",1.5X\r\n\"ZZEND\",0\r\n",
+       "line 3, horse \"IRON GATE\": the value is not a number"},
+      // The line of the value, after blank lines.
+      {kit + "\"IRON GATE\",\r\n\r\n  1e39\r\n\"ZZEND\",0\r\n",
+       "line 5, horse \"IRON GATE\": the value is out of range"},
+      {kit + "\"ZZEND\",END\r\n", "line 3, horse \"ZZEND\": the value is not a number"},
+      {kit + "\"" + long_name + "\",1\r\n\"ZZEND\",0\r\n",
+       "line 3, after horse \"RIVER OF SALT\": the name is too long"},
+      {kit + "\"A NAME OF FORTY LETTERS, TEN AND TEN MORE\"," + long_value + "\r\n",
+       "line 3, horse \"A NAME OF FORTY LETTERS, TEN A...\": the value is too long"},
+      // Past the last fault-free record that the fast pass takes.
+      {"\"A\",1,\"\",1.5,\"C\",X,\"ZZEND\",0", "line 1, horse \"C\": the value is not a number"},
+  };
+  for (const auto& c : cases) {
+    for (const bool backup : {false, true}) {
+      MemoryFolder folder;
+      folder.Put("AVERAGES.TXT", c.file);
+      if (backup) folder.Put("AVERAGES.BAK", kit + "\"ZZEND\",0\r\n");
+      std::string report;
+      try {
+        CheckHorseDatabase(folder);
+      } catch (const ServiceError& error) {
+        report = error.what();
+      }
+      std::string expected;
+      if (!c.report.empty()) {
+        expected = "cannot read AVERAGES.TXT: " + c.report;
+        if (backup)
+          expected += "; AVERAGES.BAK holds the database as it was before the last posting";
+      }
+      EXPECT_EQ(report, expected) << c.file.substr(0, 80);
+    }
+  }
+  MemoryFolder none;
+  EXPECT_THROW(CheckHorseDatabase(none), NoSuchFile);
+}
+
 TEST(HorseAveragesSearch, AnItemTooLongToReadWholeEndsTheProgram) {
   const std::string long_name(ItemReader::kMaxItemLength + 1, 'B');
   const std::string long_value(ItemReader::kMaxItemLength + 1, '1');
@@ -471,9 +523,10 @@ TEST(HorseAveragesSearch, FindsWhatReadingEveryItemFindsInFilesOfEveryShape) {
 // Plain records (16 bytes each) up to `offset`, then `tail`.
 std::string PlainRecordsThen(std::size_t offset, const std::string& tail) {
   std::string file;
-  for (int i = 0; file.size() + 16 <= offset; ++i) {
+  // Unsigned, so the number has its seven digits and no room for a sign.
+  for (unsigned i = 0; file.size() + 16 <= offset; ++i) {
     char record[17];
-    std::snprintf(record, sizeof record, "\"F%07d\",1.5\r\n", i % 10000000);
+    std::snprintf(record, sizeof record, "\"F%07u\",1.5\r\n", i % 10000000u);
     file += record;
   }
   // The rest, shorter than a record, in blanks before the next item.

@@ -47,7 +47,7 @@ bool IsPostableValue(float value) {
   return std::isfinite(value) && std::fabs(value) < kLargestValue;
 }
 
-std::vector<DatabaseRecord> DecodeDatabase(std::string_view text) {
+std::vector<DatabaseRecord> DecodeDatabase(std::string_view text, std::string* after_end) {
   StringSource source{std::string(text)};
   ItemReader reader(source);
   std::vector<DatabaseRecord> records;
@@ -59,16 +59,19 @@ std::vector<DatabaseRecord> DecodeDatabase(std::string_view text) {
     if (check != DatabaseValue::kUsable) ThrowUnusableValue(item + 1, check);
     record.value = *WholeTextToNumber(value_text);
     records.push_back(std::move(record));
-    if (records.back().name == kEndRecordName) return records;
+    if (records.back().name == kEndRecordName) {
+      if (after_end != nullptr) after_end->assign(text.substr(reader.Taken()));
+      return records;
+    }
   }
 }
 
-std::string EncodeDatabase(const std::vector<DatabaseRecord>& records) {
+std::string EncodeDatabase(const std::vector<DatabaseRecord>& records, std::string_view after_end) {
   std::string text;
   for (const DatabaseRecord& record : records) {
     text += EncodeLine({record.name, record.value});
   }
-  return text;
+  return text.append(after_end);
 }
 
 std::optional<float> PostValue(std::vector<DatabaseRecord>& records, const std::string& name,

@@ -4,7 +4,8 @@
 //
 // The records are those that PASTPERF's lookup reads: pairs of a name and
 // a value, from the first up to and including the end record "ZZEND";
-// anything after the end record is never read and is not written back.
+// anything after the end record is never read, and DBPOST writes it back
+// as it found it.
 // Names are compared exactly, and of two records of one name the first
 // counts. A posted horse's value replaces the value of the first record of
 // its name, in place; a horse not listed is added just before the end
@@ -50,10 +51,14 @@ struct DatabaseRecord {
 // PASTPERF reports it: "cannot read AVERAGES.TXT: it ends before its ZZEND
 // record", "... item 4 is not a number", "... item 4 is out of range"
 // (a value of 1e38 or more), "... item 3 is too long".
-std::vector<DatabaseRecord> DecodeDatabase(std::string_view text);
+// `after_end`, when given, receives the bytes after the end record (after
+// the separator that ends its value), whatever they are.
+std::vector<DatabaseRecord> DecodeDatabase(std::string_view text, std::string* after_end = nullptr);
 
-// The text of AVERAGES.TXT: one record a line, "NAME",value CR LF.
-std::string EncodeDatabase(const std::vector<DatabaseRecord>& records);
+// The text of AVERAGES.TXT: one record a line, "NAME",value CR LF, then
+// `after_end` as it stands.
+std::string EncodeDatabase(const std::vector<DatabaseRecord>& records,
+                           std::string_view after_end = {});
 
 // Whether a database value may be posted: a number that PASTPERF reads
 // back (finite, below 1e38 either way).

@@ -17,6 +17,8 @@ constexpr int kFirstUserSlot = kPresetSlots + 1;
 // table; a cleared screen.
 void StartRun(Services& services, RatingRun& run) {
   CheckRaceFolder(services.folder);
+  // A broken database is found before anything is typed, as a missing one.
+  CheckHorseDatabase(services.folder);
   const std::string display = ReadDisplay(services.folder);
   const RaceNames names = ReadNames(services.folder);
   if (DisplayAsksForColour(display, ColourRule::kOnlyOne)) {
@@ -34,7 +36,7 @@ void AskTodaysDistance(Console& console, RatingRun& run) {
     const std::string answer =
         console.AskAt(12, 18, "Enter distance of this race in furlongs ", AskForm::kPlain);
     const float distance = TextToNumber(answer);
-    if (distance >= 1 && distance <= 13) {
+    if (!HasZeroDenominator(answer) && distance >= 1 && distance <= 13) {
       run.race_distance_text = answer;
       run.race_distance = distance;
       break;

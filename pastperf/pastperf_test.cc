@@ -163,6 +163,7 @@ TEST(Pastperf, TodaysDistanceIsAskedUntilItIsFromOneToThirteen) {
       {{"13"}, "13"},
       {{"8.5 FURLONGS"}, "8.5 FURLONGS"},     // the number it begins with counts
       {{"1/2", "13 1/2", "6 1/2"}, "6 1/2"},  // fractions: 0.5 and 13.5 are out
+      {{"1/0", "6 1/0", "8"}, "8"},           // a zero denominator is no number
   };
   for (const auto& c : kCases) {
     ProgramRun run;
@@ -188,7 +189,7 @@ TEST(Pastperf, TodaysDistanceIsAskedUntilItIsFromOneToThirteen) {
   }
 }
 
-TEST(Pastperf, NAtTheConfirmationEntersTheHorseAgainAndTheParPenaltyStays) {
+TEST(Pastperf, NAtTheConfirmationEntersTheHorseAgainAndRatesItFromTheNewEntryAlone) {
   ProgramRun run;
   PutRace(run.folder, {"RUN FAST", "", "", "", ""}, kAverages);
   run.keys.Type("13").PressAnyKey();  // par 2.432: a figure of 1.18 is within it
@@ -211,7 +212,8 @@ TEST(Pastperf, NAtTheConfirmationEntersTheHorseAgainAndTheParPenaltyStays) {
   EXPECT_EQ(ScreensAskingAt(run.keys, 1, 72)[1].Row(5), std::string(80, ' '));
 
   const float f1 = HandFigure(2.9f, -0.0015f, 120, 3, 1, 0.016f);
-  const float rating6 = HandRating(f1, 0.284f, f1, 0.284f, f1, 0.284f, 120, 0.01f, 0.004f, 0.003f);
+  // No par penalty: the first entry was within par, the one taken is not.
+  const float rating6 = HandRating(f1, 0.284f, f1, 0.284f, f1, 0.284f, 120, 0, 0.004f, 0.003f);
   ExpectResultRecords(run.folder,
                       RaceRecord((PresetSum() + rating6) / 6, {"RUN FAST", "", "", "", ""}, "13",
                                  {rating6, 0, 0, 0, 0}, {120, 0, 0, 0, 0}, {6, 0, 0, 0, 0}));
@@ -298,10 +300,14 @@ TEST(Pastperf, AFaultyFileEndsTheProgramAndChangesNoResultFile) {
       {"NAMES", nullptr, Ending::Error("cannot open NAMES: no such file"), false},
       {"NAMES", "\"A\",\"B\",\"C\",\"D\",\"E\",\"F\",\"G\",\"H\",\"I\"\r\n",
        Ending::Error("cannot read NAMES: it ends after 9 of 12 items"), false},
+      // So is a broken database.
       {"AVERAGES.TXT", "\"OTHER\",1.5\r\n",
-       Ending::Error("cannot read AVERAGES.TXT: it ends before its ZZEND record"), true},
+       Ending::Error("cannot read AVERAGES.TXT: line 1, after horse \"OTHER\": it ends before its "
+                     "ZZEND record"),
+       false},
       {"AVERAGES.TXT", "\"OTHER\",1.5,\"NEXT\",N/A,\"ZZEND\",0\r\n",
-       Ending::Error("cannot read AVERAGES.TXT: item 4 is not a number"), true},
+       Ending::Error("cannot read AVERAGES.TXT: line 1, horse \"NEXT\": the value is not a number"),
+       false},
   };
   for (const auto& c : kCases) {
     ProgramRun run;

@@ -61,7 +61,9 @@ void RateSlot(int k, HorseSlot& slot, const PastRace& last_race, const PastRace&
   slot.stretch_average =
       ((last_race.stretch_gain + race2.stretch_gain) + race3.stretch_gain) / 3.0f;
   const float average_figure = ((slot.figure1 + slot.figure2) + slot.figure3) / 3.0f;
-  if (average_figure + kParMargin <= par_time) slot.par_penalty = kParPenalty;
+  // From the figures and the par at hand alone: a horse entered again, or
+  // rated again at another distance, is rated as if entered first.
+  slot.par_penalty = average_figure + kParMargin <= par_time ? kParPenalty : 0.0f;
 
   float rating = (slot.figure1 + last_race.distance_adjustment) * kLastRaceWeight;
   rating = rating + (slot.figure2 + race2.distance_adjustment) * kEarlierRaceWeight;

@@ -176,7 +176,7 @@ TEST(Rating, WholeHorsesToTheLastBit) {
   }
 }
 
-TEST(Rating, ParPenaltyAtParAndSticking) {
+TEST(Rating, ParPenaltyAtParFromTheFiguresAndParAtHand) {
   static const struct {
     const char* what;
     float par_time;
@@ -198,23 +198,25 @@ TEST(Rating, ParPenaltyAtParAndSticking) {
     EXPECT_EQ(slot.par_penalty, c.par_penalty);
   }
 
-  // The same horse entered again with figures of 1.3 keeps its penalty.
-  HorseSlot slot;
-  slot.weight_today = 126;
-  PastRace race;
-  GiveFigures(slot, 1.2f, race);
-  RateSlot(8, slot, race, race, race, 1.376f, 0);
-  GiveFigures(slot, 1.3f, race);
-  RateSlot(8, slot, race, race, race, 1.376f, 0);
-  EXPECT_EQ(slot.par_penalty, 0.01f);
-  float rating = (1.3f + 0.0f) * 0.6f;
-  rating = rating + (1.3f + 0.0f) * 0.2f;
-  rating = rating + (1.3f + 0.0f) * 0.2f;
-  rating = rating + 12.5f / 126.0f;
-  rating = rating + 0.01f;
-  rating = rating + 0.0f;
-  rating = rating + 0.004f;
-  EXPECT_EQ(slot.rating, rating);
+  // The same horse entered again with figures of 1.3, or rated again at a
+  // par it is not within, loses the penalty it had: it rates as one rated
+  // afresh.
+  for (const float figure : {1.3f, 1.2f}) {
+    HorseSlot again;
+    again.weight_today = 126;
+    PastRace race;
+    GiveFigures(again, 1.2f, race);
+    RateSlot(8, again, race, race, race, 2.2f, 0);
+    ASSERT_EQ(again.par_penalty, 0.01f);
+    GiveFigures(again, figure, race);
+    RateSlot(8, again, race, race, race, 1.3f, 0);
+    HorseSlot fresh;
+    fresh.weight_today = 126;
+    GiveFigures(fresh, figure, race);
+    RateSlot(8, fresh, race, race, race, 1.3f, 0);
+    EXPECT_EQ(again.par_penalty, 0.0f);
+    EXPECT_EQ(again.rating, fresh.rating);
+  }
 }
 
 TEST(Rating, TieBreakPartsEqualHorsesLowerSlotAhead) {

@@ -32,7 +32,7 @@ SessionEnd JudgeEnding(const ChainEnd& end, const SeedFolder& seed, const Random
         return SessionEnd::kFileReport;
       }
       if (seed.overflowing_database && end.program == "PASTPERF" &&
-          ending.detail.rfind("cannot read AVERAGES.TXT: item ", 0) == 0 &&
+          ending.detail.rfind("cannot read AVERAGES.TXT: ", 0) == 0 &&
           ending.detail.find(" is out of range") != std::string::npos) {
         return SessionEnd::kUnwritable;
       }

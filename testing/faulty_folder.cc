@@ -60,4 +60,10 @@ int FaultyFolder::RenameTemporary(const std::string& name, const std::string& te
   return DirectoryFolder::RenameTemporary(name, temporary, target);
 }
 
+std::unique_ptr<RaceFolder::Hold> FaultyFolder::HoldForChange(
+    const std::string& name, const std::function<void()>& while_waiting) {
+  if (held_elsewhere_.erase(name) != 0 && while_waiting) while_waiting();
+  return DirectoryFolder::HoldForChange(name, while_waiting);
+}
+
 }  // namespace furlex

@@ -4,7 +4,8 @@
 // and the three steps of replacing it (writing the temporary file, flushing
 // it to disk, renaming it over the old one). A failure is reported as the
 // real one would be, e.g. "cannot write ADATA: No space left on device", and a
-// failed replace goes through the folder's own clean-up.
+// failed replace goes through the folder's own clean-up. A hold can be made
+// to find its file held by another for a while.
 #ifndef FURLEX_TESTING_FAULTY_FOLDER_H_
 #define FURLEX_TESTING_FAULTY_FOLDER_H_
 
@@ -31,6 +32,13 @@ class FaultyFolder : public DirectoryFolder {
   void InjectFault(FileOperation operation, std::string name, std::size_t short_read_bytes = 0);
 
   std::unique_ptr<ByteSource> OpenInput(const std::string& name) override;
+  // The next hold of `name` finds it held by another for longer than the
+  // folder's patience: `while_waiting` is called before the hold is had,
+  // as when another program's hold lasts.
+  void HoldElsewhere(std::string name) { held_elsewhere_.insert(std::move(name)); }
+  using DirectoryFolder::HoldForChange;
+  std::unique_ptr<Hold> HoldForChange(const std::string& name,
+                                      const std::function<void()>& while_waiting) override;
 
  protected:
   int WriteTemporary(const std::string& name, int fd, std::string_view content) override;
@@ -43,6 +51,7 @@ class FaultyFolder : public DirectoryFolder {
 
   std::set<std::pair<FileOperation, std::string>> faults_;
   std::map<std::string, std::size_t> short_read_bytes_;  // for each file with a kRead fault
+  std::set<std::string> held_elsewhere_;
 };
 
 }  // namespace furlex

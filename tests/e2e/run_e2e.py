@@ -4,7 +4,8 @@
 
 The test runs with a temporary folder of its own (TMPDIR, which Python's
 tempfile and the programs it starts use), made in the system's temporary
-folder; at the end that folder must be empty, and the checkout
+folder, and with HOME in it (XDG_DATA_HOME unset); at the end that folder
+must be empty, and the checkout
 (FURLEX_SOURCE_DIR) must hold the same files, of the same size and time, as
 before: build trees in it (directories holding CMakeCache.txt) and .git
 excepted. Python writes no byte-code files. The run fails, naming what was
@@ -62,7 +63,12 @@ def main():
     private = tempfile.mkdtemp(prefix="furlex-e2e-run-")
     try:
         before = checkout_files(checkout)
-        environment = dict(os.environ, TMPDIR=private, PYTHONDONTWRITEBYTECODE="1")
+        # The user's home and data folder lie in the temporary folder too
+        # (and are not made): a test that writes there without saying where
+        # leaves it behind, and the user's own are never touched.
+        environment = dict(os.environ, TMPDIR=private, PYTHONDONTWRITEBYTECODE="1",
+                           HOME=os.path.join(private, "home"))
+        environment.pop("XDG_DATA_HOME", None)
         status = subprocess.run([sys.executable, test], env=environment).returncode
         left = left_in(private)
         after = checkout_files(checkout)

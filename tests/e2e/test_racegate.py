@@ -3,6 +3,7 @@
 import os
 import shutil
 import subprocess
+import tempfile
 import time
 import unittest
 
@@ -139,8 +140,15 @@ class RacegateTest(unittest.TestCase):
                          "  cd %s && make run\n" % (prepare, source))
         self.assertEqual(os.listdir(self.folder), [])
         # The command given does it: RACEGATE then starts (and here meets
-        # the end of its input at the welcome screen).
-        subprocess.run(prepare, shell=True, cwd=self.folder, check=True)
+        # the end of its input at the welcome screen). The user's files go
+        # to a home of this test's own.
+        home = tempfile.mkdtemp(prefix="furlex-home-")
+        self.addCleanup(shutil.rmtree, home, True)
+        subprocess.run(prepare, shell=True, cwd=self.folder, check=True,
+                       env=dict(os.environ, HOME=home,
+                                XDG_DATA_HOME=os.path.join(home, ".local", "share")))
+        self.assertEqual(os.readlink(os.path.join(self.folder, "AVERAGES.TXT")),
+                         os.path.join(home, ".local", "share", "furlex", "AVERAGES.TXT"))
         result = subprocess.run([program("RACEGATE")], cwd=self.folder, stdin=subprocess.DEVNULL,
                                 capture_output=True, timeout=20)
         self.assertEqual(result.stderr.decode(),
