@@ -26,16 +26,6 @@ std::string CountText(std::size_t count) {
   return digits;
 }
 
-void AppendLatin1(std::string& out, char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  if (byte < 0x80) {
-    out.push_back(c);
-  } else {
-    out.push_back(static_cast<char>(0xC0 | (byte >> 6)));
-    out.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
-  }
-}
-
 // The fields of one line (without its line end).
 std::vector<std::string> SplitFields(const std::string& file_name, int number,
                                      std::string_view line) {
@@ -47,7 +37,7 @@ std::vector<std::string> SplitFields(const std::string& file_name, int number,
     const char c = line[i];
     if (quoted) {
       if (c != '"') {
-        AppendLatin1(field, c);
+        field.push_back(c);
       } else if (i + 1 < line.size() && line[i + 1] == '"') {
         field.push_back('"');
         ++i;
@@ -60,7 +50,7 @@ std::vector<std::string> SplitFields(const std::string& file_name, int number,
       fields.push_back(std::move(field));
       field.clear();
     } else {
-      AppendLatin1(field, c);
+      field.push_back(c);
     }
   }
   if (quoted) {

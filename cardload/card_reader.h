@@ -1,8 +1,10 @@
 // The card reader: the lines of a past-performance file as they stand, one
 // line a horse, 1,435 comma-separated fields a line, texts in double quotes
 // (a doubled quote inside is one quote), numbers bare, lines ended by CR LF
-// (LF alone is taken too), Latin-1 text, given back as UTF-8. Pure: the
-// caller hands in the file's bytes.
+// (LF alone is taken too). Its Latin-1 texts are kept byte for byte: one
+// character a byte, as the race files and the screens take them (a screen
+// shows a byte outside ASCII as "?", in its one cell). Pure: the caller
+// hands in the file's bytes.
 //
 // Every fault is a CardError, one line naming the file, the line and, where
 // one is at fault, the field:
@@ -28,7 +30,7 @@ class CardError : public ServiceError {
 };
 
 // One horse's line: its number in the file (from 1) and its fields, field 1
-// first, each as UTF-8 with its quotes removed.
+// first, each with its quotes removed.
 struct CardLine {
   int number = 0;
   std::vector<std::string> fields;

@@ -16,10 +16,10 @@ std::string ErrorOf(const std::string& bytes) {
   return "";
 }
 
-TEST(SplitCardLines, QuotedTextsCommasLatin1AndLineEnds) {
+TEST(SplitCardLines, QuotedTextsCommasLatin1BytesAndLineEnds) {
   CardLineBuilder line;
   line.Text(1, "AQU").Set(3, " 1").Text(45, "FAST, \"RED\"\xC9").Set(1435, "7");
-  // A doubled quote inside a text is one quote; Latin-1 É comes back as UTF-8.
+  // A doubled quote inside a text is one quote; Latin-1 É stays one byte.
   std::string text = line.Line();
   text.replace(text.find("\"RED\""), 5, "\"\"RED\"\"");
   const std::vector<CardLine> lines = SplitCardLines("card.csv", "\r\n" + text + text);
@@ -28,7 +28,7 @@ TEST(SplitCardLines, QuotedTextsCommasLatin1AndLineEnds) {
   EXPECT_EQ(lines[1].number, 3);
   ASSERT_EQ(lines[0].fields.size(), 1435u);
   EXPECT_EQ(lines[0].fields[0], "AQU");
-  EXPECT_EQ(lines[0].fields[44], "FAST, \"RED\"\xC3\x89");
+  EXPECT_EQ(lines[0].fields[44], "FAST, \"RED\"\xC9");
   EXPECT_EQ(lines[0].fields[1434], "7");
   EXPECT_EQ(lines[0].fields[1], "");
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cardload/engine.h"
 #include "cardload/headless.h"
 #include "cardload/horse_answers.h"
 #include "cardload/horse_elements.h"
@@ -216,7 +217,10 @@ void ShowRatings(Console& console, const RaceLoad& load) {
 }  // namespace
 
 Ending RunCardScreen(Services& services, const Card& card) {
+  // As the rating program starts: a broken database is reported before
+  // anything is picked.
   CheckRaceFolder(services.folder);
+  CheckHorseDatabase(services.folder);
   StartUp(services);
   Console& console = services.console;
   for (;;) {

@@ -6,9 +6,11 @@
 #include <cstring>
 #include <memory>
 
+#include "cardload/engine.h"
 #include "cardload/history_export.h"
 #include "console/number_text.h"
 #include "console/race_files.h"
+#include "console/screen.h"
 
 namespace furlex {
 namespace {
@@ -33,6 +35,12 @@ std::string Padded(std::string text, std::size_t width) {
 }
 
 }  // namespace
+
+void ReportFault(std::ostream& err, const std::string& report) {
+  std::string line = "CARDLOAD: " + report;
+  for (char& c : line) c = ShownCharacter(c);
+  err << line << "\n";
+}
 
 std::string ReadWholeFile(const std::string& path) {
   const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
@@ -109,6 +117,7 @@ int RunRaceCommand(const CardloadCommand& command, RaceFolder& folder, std::ostr
     const Card card = LoadCard(command.files.front());
     const CardRace& race = RaceOf(card, command.race);
     CheckRaceFolder(folder);
+    CheckHorseDatabase(folder);
     const std::vector<const CardHorse*> picked = command.horses.empty()
                                                      ? DefaultPick(race, JudgeHorses(folder, race))
                                                      : HorsesOf(card, race, command.horses);
@@ -121,9 +130,10 @@ int RunRaceCommand(const CardloadCommand& command, RaceFolder& folder, std::ostr
     for (const LoadedHorse& horse : load.horses) out << RatingLine(load, horse) << "\n";
     return 0;
   } catch (const RaceFolderLacks& error) {
-    err << "CARDLOAD: " << error.what() << "\n" << advice;
+    ReportFault(err, error.what());
+    err << advice;
   } catch (const ServiceError& error) {
-    err << "CARDLOAD: " << error.what() << "\n";
+    ReportFault(err, error.what());
   }
   return 1;
 }
@@ -144,7 +154,7 @@ int RunHistoryCommand(const CardloadCommand& command, std::ostream& out, std::os
     out << "\n";
     return 0;
   } catch (const ServiceError& error) {
-    err << "CARDLOAD: " << error.what() << "\n";
+    ReportFault(err, error.what());
   }
   return 1;
 }

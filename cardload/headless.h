@@ -17,6 +17,11 @@
 
 namespace furlex {
 
+// "CARDLOAD: report" as one line on `err`. A report may quote the card's
+// text or an argument, so a byte that is not printable shows as "?", as on
+// the screens.
+void ReportFault(std::ostream& err, const std::string& report);
+
 // The whole file at `path`; a CardError "cannot read PATH: CAUSE".
 std::string ReadWholeFile(const std::string& path);
 

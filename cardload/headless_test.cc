@@ -64,7 +64,7 @@ TEST(RunRaceCommand, WithoutHorsesTheFiveShortestMorningLinesThatCanBeRated) {
 
 TEST(RunRaceCommand, EachFaultIsOneLineAndNothingIsWritten) {
   HeadlessRun run;
-  run.scratch.Write("broken.csv", HorseLine(4, "1", "ONE").Set(51, "12x").Line());
+  run.scratch.Write("broken.csv", HorseLine(4, "1", "ONE").Set(51, "12\x1b[2J\xC9").Line());
   const std::string& card = run.card_path;
   const std::string broken = run.scratch.Path("broken.csv");
   const struct {
@@ -80,7 +80,8 @@ TEST(RunRaceCommand, EachFaultIsOneLineAndNothingIsWritten) {
            ": line 4, field 43 (program number): 4 HORSE 4 cannot be rated: no race 2, not in "
            "the database\n"},
       {{broken, "--race", "4"},
-       "CARDLOAD: " + broken + ": line 1, field 51 (weight today): \"12x\" is not a number\n"},
+       // The file's bytes cannot drive the terminal: shown as "?".
+       "CARDLOAD: " + broken + ": line 1, field 51 (weight today): \"12?[2J?\" is not a number\n"},
       {{run.scratch.Path("none.csv"), "--race", "4"},
        "CARDLOAD: cannot read " + run.scratch.Path("none.csv") + ": No such file or directory\n"},
   };

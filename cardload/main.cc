@@ -1,7 +1,6 @@
 // CARDLOAD: a race of the day's past-performance file loaded into the race
 // folder; on the screen, then on through the system from TOOLDESK, or with
 // no screen (--race), or the file's past races as a race history.
-#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -29,7 +28,8 @@ int RunCardload(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const auto parsed = furlex::ParseCardloadCommand(args);
   if (const auto* refusal = std::get_if<std::string>(&parsed)) {
-    std::fprintf(stderr, "CARDLOAD: %s\n%s\n", refusal->c_str(), furlex::kCardloadUsageLine);
+    furlex::ReportFault(std::cerr, *refusal);
+    std::cerr << furlex::kCardloadUsageLine << "\n";
     return 2;
   }
   const furlex::CardloadCommand& command = std::get<furlex::CardloadCommand>(parsed);
@@ -53,7 +53,7 @@ int RunCardload(int argc, char** argv) {
   try {
     card = furlex::LoadCard(command.files.front());
   } catch (const furlex::ServiceError& error) {
-    std::fprintf(stderr, "CARDLOAD: %s\n", error.what());
+    furlex::ReportFault(std::cerr, error.what());
     return 1;
   }
   screen_card = &card;
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     return RunCardload(argc, argv);
   } catch (const std::exception& error) {
     // A failure that no service reported (memory running out, say).
-    std::fprintf(stderr, "CARDLOAD: internal error: %s\n", error.what());
+    furlex::ReportFault(std::cerr, std::string("internal error: ") + error.what());
     return 1;
   }
 }

@@ -111,6 +111,7 @@ RaceHeader HeaderOf(const CardRace& race) {
 RaceLoad PrepareLoad(RaceFolder& folder, const Card& card, const CardRace& race,
                      std::vector<const CardHorse*> picked) {
   CheckRaceFolder(folder);
+  CheckHorseDatabase(folder);
   std::sort(picked.begin(), picked.end(),
             [](const CardHorse* a, const CardHorse* b) { return a->line < b->line; });
   picked.erase(std::unique(picked.begin(), picked.end()), picked.end());

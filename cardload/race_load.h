@@ -57,7 +57,8 @@ struct RaceLoad {
 RaceHeader HeaderOf(const CardRace& race);
 
 // Works out the load of `picked` (1 to 5 horses of `race`) in `folder`:
-// checks that the folder is prepared, reads its horse database. A horse
+// checks that the folder is prepared and its horse database whole, as the
+// rating program does at its start, then looks the horses up in it. A horse
 // that cannot be rated, or a race whose distance the rating program does
 // not take, is a CardError naming the file and the line.
 RaceLoad PrepareLoad(RaceFolder& folder, const Card& card, const CardRace& race,

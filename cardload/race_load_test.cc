@@ -146,7 +146,8 @@ TEST(RaceLoad, ABrokenHorseDatabaseIsReportedAndNothingIsWritten) {
     PrepareLoad(folder, card, race, {FindHorse(race, "1")});
     ADD_FAILURE() << "loaded";
   } catch (const ServiceError& error) {
-    EXPECT_EQ(std::string(error.what()), "cannot read AVERAGES.TXT: item 2 is not a number");
+    EXPECT_EQ(std::string(error.what()),
+              "cannot read AVERAGES.TXT: line 1, horse \"SOME HORSE\": the value is not a number");
   }
   EXPECT_EQ(folder.files(), before);
 }
