@@ -64,15 +64,31 @@ void ShowRaces(Console& console, const Card& card) {
     const RaceHeader header = HeaderOf(card.races.front());
     console.PrintAt(2, 3, header.date + "   " + card.races.front().track);
   }
-  console.PrintAt(4, 3, "RACE  DISTANCE      SURFACE      CLASS                      HORSES");
-  int row = kFirstRaceRow;
-  for (const CardRace& race : card.races) {
-    if (row > kLastListRow) break;
-    console.PrintAt(row++, 3,
-                    Padded(std::to_string(race.number), 6) +
-                        Padded(DistanceText(race.distance_yards), 14) +
-                        Padded(SurfaceName(race.surface), 13) + Padded(race.race_class, 27) +
-                        std::to_string(race.horses.size()));
+  const int rows = kLastListRow - kFirstRaceRow + 1;
+  if (std::ssize(card.races) <= rows) {
+    console.PrintAt(4, 3, "RACE  DISTANCE      SURFACE      CLASS                      HORSES");
+    for (int i = 0; i < std::ssize(card.races); ++i) {
+      const CardRace& race = card.races[i];
+      console.PrintAt(kFirstRaceRow + i, 3,
+                      Padded(std::to_string(race.number), 6) +
+                          Padded(DistanceText(race.distance_yards), 14) +
+                          Padded(SurfaceName(race.surface), 13) + Padded(race.race_class, 27) +
+                          std::to_string(race.horses.size()));
+    }
+    return;
+  }
+  // More races than rows: two columns, the surface as its code.
+  for (const int column : {2, 41}) {
+    console.PrintAt(
+        4, column,
+        Padded("RACE", 5) + Padded("DISTANCE", 11) + Padded("", 2) + Padded("CLASS", 15) + "HRS");
+  }
+  for (int i = 0; i < std::ssize(card.races) && i < 2 * rows; ++i) {
+    const CardRace& race = card.races[i];
+    console.PrintAt(kFirstRaceRow + i % rows, i < rows ? 2 : 41,
+                    Padded(std::to_string(race.number), 5) +
+                        Padded(DistanceText(race.distance_yards), 11) + Padded(race.surface, 2) +
+                        Padded(race.race_class, 15) + std::to_string(race.horses.size()));
   }
 }
 

@@ -5,9 +5,11 @@
 // An answer that cannot be taken is asked again with its reason below it.
 //
 //   races:   row 1 the file, row 2 the day and track; from row 4 a row a
-//            race (number, distance in furlongs, surface, class, horses);
+//            race (number, distance in furlongs, surface, class, horses),
+//            in two columns for more than 16 races;
 //            row 22 "Race number (Q to quit)?"; row 24 the reason
-//   horses:  row 1 the race; from row 3 a row a horse; row 22 the pick,
+//   horses:  row 1 the race; from row 3 a row a horse (two columns, "yes"
+//            or "no" alone, for more than 17); row 22 the pick,
 //            Enter the default (the five shortest morning lines among the
 //            horses that can be rated), R back to the races; row 24 the reason
 //   ratings: a row a loaded horse, then "HIT ANY KEY TO CONTINUE"

@@ -105,6 +105,22 @@ TEST(CardScreen, AFieldTooLargeForARowAHorseIsListedInTwoColumns) {
   EXPECT_NE(horses.Row(24).find("19 cannot be rated: no past race."), std::string::npos);
 }
 
+TEST(CardScreen, ACardOfMoreRacesThanRowsIsListedInTwoColumns) {
+  std::string bytes;
+  for (int race = 1; race <= 18; ++race) bytes += HorseLine(race, "1", "ONLY ONE").Line();
+  screen_card = ReadCard("card.csv", bytes);
+  ProgramRun run;
+  run.folder.Put("AVERAGES.TXT", "\"ZZEND\",1.4\r\n");
+  run.keys.Type("q");
+  EXPECT_EQ(run.Go(RunOnCard), Ending::Quit());
+  const Screen& races = run.keys.shown().front();
+  EXPECT_EQ(Trimmed(races.Row(4)),
+            " RACE DISTANCE     CLASS          HRS   RACE DISTANCE     CLASS          HRS");
+  EXPECT_EQ(Trimmed(races.Row(5).substr(0, 40)), " 1    8.00 f     D Alw 50000      1");
+  EXPECT_EQ(Trimmed(races.Row(20).substr(0, 40)), " 16   8.00 f     D Alw 50000      1");
+  EXPECT_EQ(Trimmed(races.Row(6).substr(40)), "18   8.00 f     D Alw 50000      1");
+}
+
 TEST(CardScreen, QQuitsAndRGoesBackWithNothingWritten) {
   ScreenRun run;
   run.keys.Type("2").Type("r").Type("q");
