@@ -9,7 +9,7 @@
 #include "backtest/fit.h"
 #include "backtest/history.h"
 #include "backtest/measure.h"
-#include "backtest/race_inputs.h"
+#include "backtest/prepared_race.h"
 #include "console/line_format.h"
 #include "console/number_text.h"
 #include "console/service_error.h"

@@ -20,7 +20,7 @@
 #include <array>
 #include <vector>
 
-#include "backtest/race_inputs.h"
+#include "backtest/prepared_race.h"
 #include "forecast/factors.h"
 #include "forecast/model.h"
 

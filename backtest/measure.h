@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-#include "backtest/race_inputs.h"
+#include "backtest/prepared_race.h"
 #include "forecast/factors.h"
 
 namespace furlex {

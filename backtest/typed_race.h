@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "backtest/race_inputs.h"
+#include "backtest/prepared_race.h"
 #include "forecast/model.h"
 
 namespace furlex {

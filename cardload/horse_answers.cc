@@ -123,10 +123,10 @@ std::string CallAnswer(std::optional<double> lengths) {
 
 std::optional<std::string> TodaysDistanceAnswer(const CardRace& race, std::string* why_not) {
   std::string answer = FurlongsAnswer(race.distance_yards);
-  // The rating program's question of today's distance takes 1 to 13.
-  const float furlongs = TextToNumber(answer);
-  if (furlongs >= 1 && furlongs <= 13) return answer;
-  *why_not = "today's distance " + answer + " furlongs is not 1 to 13";
+  if (ApplyRule(AnswerRule::kTodaysDistance, answer)) return answer;
+  const AnswerRange& range = RangeOf(AnswerRule::kTodaysDistance);
+  *why_not = "today's distance " + answer + " furlongs is not " + NumberToText(range.least) +
+             " to " + NumberToText(range.most);
   return std::nullopt;
 }
 

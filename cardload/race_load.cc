@@ -5,7 +5,6 @@
 #include "cardload/engine.h"
 #include "cardload/horse_answers.h"
 #include "cardload/horse_elements.h"
-#include "console/number_text.h"
 #include "daraviva/daraviva.h"
 #include "racegate/racegate.h"
 
@@ -125,7 +124,7 @@ RaceLoad PrepareLoad(RaceFolder& folder, const Card& card, const CardRace& race,
                     ", field 6 (distance): " + why_not);
   }
   load.race_distance_text = *distance;
-  const float par_time = ParFor(TextToNumber(*distance));
+  const float par_time = ParFor(ValueOf(AnswerRule::kTodaysDistance, *distance));
   const TrackVariantTable table = LoadTrackTable();
   HorseAverages averages(folder);
   PastPerformance entry;  // shared by the horses in turn, as in the entry

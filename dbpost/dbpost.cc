@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "console/number_text.h"
-#include "pastperf/horse_database.h"
-#include "pastperf/rating.h"
+#include "rating/horse_database.h"
+#include "rating/rating.h"
 
 namespace furlex {
 namespace {

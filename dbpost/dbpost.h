@@ -30,7 +30,7 @@
 
 #include "console/chain.h"
 #include "console/program.h"
-#include "pastperf/result_record.h"
+#include "rating/result_record.h"
 
 namespace furlex {
 

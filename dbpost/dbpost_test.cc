@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "console/number_text.h"
-#include "pastperf/horse_database.h"
-#include "pastperf/rating.h"
+#include "rating/horse_database.h"
+#include "rating/rating.h"
 #include "testing/faulty_folder.h"
 #include "testing/program_run.h"
 #include "testing/scratch_folder.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/race_files.h"
-#include "pastperf/answer_rules.h"
+#include "pastperf/answer_questions.h"
 
 namespace furlex {
 namespace {

@@ -6,7 +6,7 @@
 #define FURLEX_PASTPERF_CHANGE_DATA_MENU_H_
 
 #include "console/console.h"
-#include "pastperf/rating.h"
+#include "rating/rating.h"
 
 namespace furlex {
 

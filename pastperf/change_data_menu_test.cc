@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pastperf/pastperf.h"
-#include "pastperf/pastperf_test_support.h"
+#include "testing/pastperf_test_support.h"
 
 namespace furlex {
 namespace {

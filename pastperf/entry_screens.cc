@@ -1,7 +1,7 @@
 #include "pastperf/entry_screens.h"
 
 #include "console/race_files.h"
-#include "pastperf/answer_rules.h"
+#include "pastperf/answer_questions.h"
 
 namespace furlex {
 namespace {
@@ -88,7 +88,8 @@ EarlierRaces EnterPastPerformance(Console& console, const std::string& name,
   entry.weight_today_entry =
       AskByRule(console, 1, 55, "Weight this race ", AskForm::kPlain, AnswerRule::kWeight);
   EnterLastRace(console, table, entry);
-  const EarlierRaces earlier = averages.LookUp(console, name, entry.race2, entry.race3);
+  const EarlierRaces earlier =
+      LookUpEarlierRaces(console, averages, name, entry.race2, entry.race3);
   if (earlier != EarlierRaces::kToBeEntered) return earlier;
   EnterEarlierRace(console, table, kRace2Screen, entry.race2);
   EnterEarlierRace(console, table, kRace3Screen, entry.race3);

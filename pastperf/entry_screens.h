@@ -10,22 +10,11 @@
 #include <string>
 
 #include "console/console.h"
-#include "pastperf/horse_averages.h"
-#include "pastperf/rating.h"
-#include "pastperf/tables.h"
+#include "pastperf/database_question.h"
+#include "rating/rating.h"
+#include "rating/tables.h"
 
 namespace furlex {
-
-// The working values of the entry, shared by the horses in turn: each
-// entry overwrites what it asks for and leaves everything else as the
-// previous entry left it.
-struct PastPerformance {
-  PastRace last_race;
-  PastRace race2;  // 2nd from last
-  PastRace race3;  // 3rd from last
-  float weight_today_entry = 0;
-  float running_penalty = 0;
-};
 
 // Runs the entry of the horse `name` on a cleared screen. Returns when
 // the lookup settles the earlier races, or after "Y" to "DATA FOR 3RD RACE

@@ -1,5 +1,5 @@
 // The horse step: one slot's past performance entered, taken into the
-// slot (the copy step) and rated, then confirmed at "DATA FOR THIS HORSE
+// slot (the copy step, rating/past_performance.h) and rated, then confirmed at "DATA FOR THIS HORSE
 // CORRECT (Y/N)"; "N" enters the whole horse again.
 #ifndef FURLEX_PASTPERF_HORSE_STEP_H_
 #define FURLEX_PASTPERF_HORSE_STEP_H_
@@ -12,13 +12,6 @@ namespace furlex {
 // Runs the horse step of slot k (1 to 10) on a cleared screen; returns
 // after the "Y".
 void RunHorseStep(Console& console, RatingRun& run, int k);
-
-// The copy step: the slot takes the three figures and the weight today
-// from the entry. When the earlier races were not entered, they count as
-// the last race run again for their distance adjustment and stretch gain;
-// their figures are the database value of a horse found there, or else
-// the last race's figure.
-void TakeEntryIntoSlot(EarlierRaces earlier, PastPerformance& entry, HorseSlot& slot);
 
 }  // namespace furlex
 

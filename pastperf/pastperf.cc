@@ -1,12 +1,15 @@
 #include "pastperf/pastperf.h"
 
+#include <optional>
+
 #include "console/number_text.h"
 #include "console/race_files.h"
 #include "pastperf/change_data_menu.h"
 #include "pastperf/horse_step.h"
 #include "pastperf/key_wait.h"
 #include "pastperf/rating_run.h"
-#include "pastperf/result_files.h"
+#include "rating/answer_rules.h"
+#include "rating/result_files.h"
 
 namespace furlex {
 namespace {
@@ -35,10 +38,9 @@ void AskTodaysDistance(Console& console, RatingRun& run) {
     console.ClearScreen();
     const std::string answer =
         console.AskAt(12, 18, "Enter distance of this race in furlongs ", AskForm::kPlain);
-    const float distance = TextToNumber(answer);
-    if (!HasZeroDenominator(answer) && distance >= 1 && distance <= 13) {
+    if (const std::optional<float> distance = ApplyRule(AnswerRule::kTodaysDistance, answer)) {
       run.race_distance_text = answer;
-      run.race_distance = distance;
+      run.race_distance = *distance;
       break;
     }
   }

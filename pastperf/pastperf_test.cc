@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "pastperf/pastperf_test_support.h"
+#include "testing/pastperf_test_support.h"
 
 namespace furlex {
 namespace {

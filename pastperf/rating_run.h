@@ -10,9 +10,9 @@
 
 #include "console/race_files.h"
 #include "pastperf/entry_screens.h"
-#include "pastperf/horse_averages.h"
-#include "pastperf/rating.h"
-#include "pastperf/tables.h"
+#include "rating/horse_averages.h"
+#include "rating/rating.h"
+#include "rating/tables.h"
 
 namespace furlex {
 

@@ -52,7 +52,7 @@ void PrintCentred(Console& console, int row, const std::string& text) {
 
 }  // namespace
 
-std::vector<ForecastRow> RankForecast(const RaceInputs& inputs, const RaceForecast& forecast) {
+std::vector<ForecastRow> RankForecast(const ForecastInputs& inputs, const RaceForecast& forecast) {
   std::vector<ForecastRow> rows;
   for (std::size_t i = 0; i < inputs.slots.size(); ++i) {
     const int slot = inputs.slots[i];
@@ -157,7 +157,7 @@ std::string OverlayKey(const FactorValues& values) {
              TwoDecimals(values.margin_percent) + "% or more (" + kMarginName + ")");
 }
 
-void DrawForecast(Console& console, const RaceInputs& inputs, const FactorValues& values) {
+void DrawForecast(Console& console, const ForecastInputs& inputs, const FactorValues& values) {
   const ResultRecord& race = inputs.race;
   PrintCentred(console, kTitleRow, "FURLEX PREDICTIONS");
   console.PrintAt(kRaceRow, 1,

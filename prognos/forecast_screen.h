@@ -24,7 +24,7 @@
 #include "console/console.h"
 #include "forecast/factors.h"
 #include "forecast/model.h"
-#include "prognos/race_inputs.h"
+#include "prognos/forecast_inputs.h"
 
 namespace furlex {
 
@@ -40,7 +40,7 @@ struct ForecastRow {
 
 // The horses of `inputs` with their forecast, best chance first; of equal
 // chances the lower slot first.
-std::vector<ForecastRow> RankForecast(const RaceInputs& inputs, const RaceForecast& forecast);
+std::vector<ForecastRow> RankForecast(const ForecastInputs& inputs, const RaceForecast& forecast);
 
 // "34.5%": the chance in per cent to one decimal.
 std::string ChanceText(float chance);
@@ -73,7 +73,7 @@ std::string MarketLine(const FactorValues& values);
 std::string OverlayKey(const FactorValues& values);
 
 // Draws the forecast of `inputs` under `values` (rows 1 to 24).
-void DrawForecast(Console& console, const RaceInputs& inputs, const FactorValues& values);
+void DrawForecast(Console& console, const ForecastInputs& inputs, const FactorValues& values);
 
 }  // namespace furlex
 

@@ -122,7 +122,7 @@ TEST(ForecastScreen, AHorseRowFillsTheEightyColumns) {
 }
 
 TEST(ForecastScreen, BestChanceFirstAndEqualChancesShareARank) {
-  RaceInputs inputs;
+  ForecastInputs inputs;
   inputs.slots = {6, 8, 9, 10};
   inputs.field.typed.resize(4);
   inputs.field.typed[2].odds = 4;

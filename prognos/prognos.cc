@@ -4,8 +4,8 @@
 #include <string>
 
 #include "prognos/factors_file.h"
+#include "prognos/forecast_inputs.h"
 #include "prognos/forecast_screen.h"
-#include "prognos/race_inputs.h"
 
 namespace furlex {
 namespace {
@@ -24,7 +24,7 @@ Ending RunPrognos(Services& services) {
   Console& console = services.console;
   StartUp(services);
   // Every file is read before anything is drawn.
-  const std::optional<RaceInputs> inputs = ReadRaceInputs(services.folder);
+  const std::optional<ForecastInputs> inputs = ReadForecastInputs(services.folder);
   if (inputs) {
     DrawForecast(console, *inputs, ReadFactorsFile(services.folder));
   } else {

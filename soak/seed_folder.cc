@@ -5,7 +5,7 @@
 
 #include "console/line_format.h"
 #include "console/number_text.h"
-#include "pastperf/result_record.h"
+#include "rating/result_record.h"
 
 namespace furlex::soak {
 namespace {

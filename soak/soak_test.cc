@@ -9,9 +9,9 @@
 
 #include "console/line_format.h"
 #include "console/service_error.h"
-#include "pastperf/rating.h"
-#include "pastperf/result_record.h"
-#include "pastperf/tables.h"
+#include "rating/rating.h"
+#include "rating/result_record.h"
+#include "rating/tables.h"
 #include "soak/question.h"
 #include "soak/random_keyboard.h"
 #include "soak/rating_bounds.h"

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "pastperf/result_record.h"
+#include "rating/result_record.h"
 #include "soak/rating_bounds.h"
 
 namespace furlex::soak {

@@ -25,7 +25,7 @@
 
 #include "bench/averages_lookup/averages_generator.h"
 #include "console/race_folder.h"
-#include "pastperf/horse_averages.h"
+#include "rating/horse_averages.h"
 
 extern char** environ;
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "pastperf/pastperf.h"
-#include "pastperf/result_record.h"
+#include "rating/result_record.h"
 #include "testing/program_run.h"
 
 namespace furlex {

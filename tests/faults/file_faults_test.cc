@@ -21,7 +21,7 @@
 #include "console/race_folder.h"
 #include "console/service_error.h"
 #include "furlex/program_table.h"
-#include "pastperf/result_record.h"
+#include "rating/result_record.h"
 #include "testing/faulty_folder.h"
 #include "testing/memory_folder.h"
 #include "testing/scratch_folder.h"
