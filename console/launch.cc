@@ -131,6 +131,10 @@ std::string PrepareFolderAdvice(const std::string& own_directory, const std::str
          "FURLEX; see furlex(7), THE RACE FOLDER.\n";
 }
 
+std::string PrepareFolderAdviceHere() {
+  return PrepareFolderAdvice(OwnDirectory(), FURLEX_SOURCE_TREE);
+}
+
 int Launch(const char* program, const ProgramTable& table, int argc, char** argv, LaunchKind kind) {
   if (const std::optional<int> status = HandleArguments(program, kind, argc, argv)) {
     return *status;

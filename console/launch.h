@@ -35,6 +35,10 @@ enum class LaunchKind {
 // the script and kit of `source_tree` (the checkout it was built from) and
 // make run; else a pointer to the manual. "." names the folder at hand.
 std::string PrepareFolderAdvice(const std::string& own_directory, const std::string& source_tree);
+// The same advice for the running program, from where it runs and the
+// checkout it was built from: for a program that reports an unprepared
+// folder itself, outside Launch.
+std::string PrepareFolderAdviceHere();
 
 int Launch(const char* program, const ProgramTable& table, int argc, char** argv,
            LaunchKind kind = LaunchKind::kSystem);

@@ -98,6 +98,23 @@ const ProgramHelp kPrograms[] = {
      "After \"Correct (Y/N)?\" it writes FACTORS (through its link to your own\n"
      "copy, the link kept).\n",
      "DISPLAY, FACTORS", "FACTORS", "PROGNOS, which shows the forecast the new values give"},
+    {"CARDLOAD",
+     "Loads a race from the day's past-performance file (comma-delimited, one\n"
+     "line a horse) into the race folder, with no figure typed: lists the\n"
+     "card's races, then the horses of the one picked (program number, name,\n"
+     "morning line, last speed figure, whether it can be rated); takes up to\n"
+     "five (Enter: the five shortest morning lines among those that can be\n"
+     "rated) and writes what RACEGATE, PASTPERF and DARAVIVA write had their\n"
+     "answers been typed. With --race it shows no screen and prints each\n"
+     "horse's rating; with --history it writes the past races of the files'\n"
+     "horses as a race history for furlex-backtest.\n",
+     "DISPLAY, AVERAGES.TXT, the past-performance file",
+     "NAMES, DATA, ELEDATA, CHTLATE.DAT, DATASAV, SPEEDATA, ADATA, the\n"
+     "             five chart files, ODDS, ELEMENTS; with --history only OUT.csv",
+     "TOOLDESK (on the screen); none with --race or --history",
+     "FILE                               the screen\n"
+     "       CARDLOAD FILE --race N [--horses P,P,...]   no screen\n"
+     "       CARDLOAD FILE... --history OUT.csv          the race history\n"},
 };
 
 constexpr char kRaceBegins[] =
@@ -119,8 +136,12 @@ const ProgramHelp* FindProgramHelp(std::string_view program) {
 std::optional<std::string> HelpText(std::string_view program) {
   const ProgramHelp* help = FindProgramHelp(program);
   if (help == nullptr) return std::nullopt;
-  std::string text =
-      "Usage: " + std::string(program) + "   (no arguments; or --help, -h, --version)\n\n";
+  std::string text = "Usage: " + std::string(program);
+  if (help->usage != nullptr) {
+    text += " " + std::string(help->usage) + "       (or --help, -h, --version)\n\n";
+  } else {
+    text += "   (no arguments; or --help, -h, --version)\n\n";
+  }
   text += help->does;
   text += "\nReads:       " + std::string(help->reads) + "\n";
   text += "Writes:      " + std::string(help->writes) + "\n";

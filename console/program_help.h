@@ -1,7 +1,8 @@
 // Program help: what each program says of itself to --help (and -h): what
 // it does, the files it reads and writes, where it hands over, and where a
-// race begins. One table for the ten programs of FURLEX and the four it
-// hands over to outside its loop (DARAVIVA, DBPOST, PROGNOS, RAZAVU).
+// race begins. One table for the ten programs of FURLEX, the four it
+// hands over to outside its loop (DARAVIVA, DBPOST, PROGNOS, RAZAVU), and
+// CARDLOAD, which loads a race from a past-performance file.
 #ifndef FURLEX_CONSOLE_PROGRAM_HELP_H_
 #define FURLEX_CONSOLE_PROGRAM_HELP_H_
 
@@ -17,6 +18,9 @@ struct ProgramHelp {
   const char* reads;       // files, in the order they are read
   const char* writes;      // files, or "nothing"
   const char* hands_over;  // the programs it goes on to, or its quit
+  // The usage lines of a program that takes arguments ("" for none), each
+  // ended by "\n"; nullptr for a program that takes none.
+  const char* usage = nullptr;
 };
 
 // The entry of `program`, or nothing for a name not in the table.

@@ -11,7 +11,7 @@ namespace {
 
 const char* const kPrograms[] = {"RACEGATE", "PASTPERF", "TOOLDESK", "PLOTPICK", "CHTPACE",
                                  "CHTLATE",  "CHTGRADE", "CHTPURSE", "CHTRIDER", "CHTPRIOR",
-                                 "DARAVIVA", "DBPOST",   "PROGNOS",  "RAZAVU"};
+                                 "DARAVIVA", "DBPOST",   "PROGNOS",  "RAZAVU",   "CARDLOAD"};
 
 TEST(HelpText, EveryProgramSaysWhatItDoesReadsWritesAndWhereItGoes) {
   for (const char* program : kPrograms) {
@@ -54,6 +54,7 @@ TEST(HelpText, NamesTheFilesAndHandOversOfTheLoop) {
       {"DBPOST", "AVERAGES.TXT", "AVERAGES.BAK", "quits"},
       {"PROGNOS", "FACTORS", "nothing", "TOOLDESK"},
       {"RAZAVU", "FACTORS", "FACTORS", "PROGNOS"},
+      {"CARDLOAD", "AVERAGES.TXT", "ODDS, ELEMENTS", "TOOLDESK"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.program);
@@ -63,6 +64,16 @@ TEST(HelpText, NamesTheFilesAndHandOversOfTheLoop) {
     EXPECT_NE(std::string(help->writes).find(c.writes), std::string::npos);
     EXPECT_NE(std::string(help->hands_over).find(c.hands_over), std::string::npos);
   }
+}
+
+TEST(HelpText, AProgramWithArgumentsGivesItsUsageLines) {
+  const std::optional<std::string> help = HelpText("CARDLOAD");
+  ASSERT_TRUE(help.has_value());
+  EXPECT_EQ(help->rfind("Usage: CARDLOAD FILE ", 0), 0u);
+  EXPECT_NE(help->find("\n       CARDLOAD FILE --race N [--horses P,P,...]"), std::string::npos);
+  EXPECT_NE(help->find("\n       CARDLOAD FILE... --history OUT.csv"), std::string::npos);
+  EXPECT_EQ(help->find("no arguments;"), std::string::npos);
+  EXPECT_EQ(HelpText("RACEGATE")->rfind("Usage: RACEGATE   (no arguments; or --help", 0), 0u);
 }
 
 TEST(HelpText, SaysWhatARaceFolderHoldsAndHowToGoOn) {

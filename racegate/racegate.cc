@@ -8,9 +8,6 @@
 namespace furlex {
 namespace {
 
-constexpr std::array<const char*, kPresetSlots> kPresetNames = {"ALYSHEBA", "BET TWICE", "SHERLUCK",
-                                                                "EASY GOER", "SUNDAY SILENCE"};
-
 void ShowWelcome(Console& console) {
   console.PrintAt(3, 15, "Welcome to the............");
   console.PrintAt(5, 23, "FURLEX KESTRIVAL");

@@ -4,9 +4,16 @@
 #ifndef FURLEX_RACEGATE_RACEGATE_H_
 #define FURLEX_RACEGATE_RACEGATE_H_
 
+#include <array>
+
 #include "console/program.h"
+#include "console/race_files.h"
 
 namespace furlex {
+
+// The names of the five preset horses, slots 1 to 5 of every race.
+inline constexpr std::array<const char*, kPresetSlots> kPresetNames = {
+    "ALYSHEBA", "BET TWICE", "SHERLUCK", "EASY GOER", "SUNDAY SILENCE"};
 
 Ending RunRacegate(Services& services);
 

@@ -1,4 +1,4 @@
-"""`cmake --install` into a temporary prefix: the ten programs in bin/,
+"""`cmake --install` into a temporary prefix: the ten programs and CARDLOAD in bin/,
 DARAVIVA, DBPOST, PROGNOS and RAZAVU in libexec/furlex/, the manual page and
 the race folder kit; every installed program answers --help and --version
 and refuses anything else; the installed programs find one another; the
@@ -14,6 +14,9 @@ from furlex_e2e import BIN, SOURCE_DIR, Terminal, make_race_folder, read_file, s
 
 SYSTEM = ["RACEGATE", "PASTPERF", "TOOLDESK", "PLOTPICK", "CHTPACE", "CHTLATE", "CHTGRADE",
           "CHTPURSE", "CHTRIDER", "CHTPRIOR"]
+# Beside the ten in bin/: the program that loads a race from a
+# past-performance file. It takes arguments of its own.
+LOADERS = ["CARDLOAD"]
 # Real programs FURLEX ships for the names outside the ten; what some of
 # their --help says they do.
 COMPANIONS = ["DARAVIVA", "DBPOST", "PROGNOS", "RAZAVU"]
@@ -47,16 +50,17 @@ class InstallTest(unittest.TestCase):
         shutil.rmtree(cls.prefix, ignore_errors=True)
 
     def installed(self, name):
-        folder = "bin" if name in SYSTEM else os.path.join("libexec", "furlex")
+        folder = "bin" if name in SYSTEM + LOADERS else os.path.join("libexec", "furlex")
         return os.path.join(self.prefix, folder, name)
 
     def test_the_programs_go_to_bin_and_the_outside_ones_to_libexec(self):
-        self.assertEqual(sorted(os.listdir(os.path.join(self.prefix, "bin"))), sorted(SYSTEM))
+        self.assertEqual(sorted(os.listdir(os.path.join(self.prefix, "bin"))),
+                         sorted(SYSTEM + LOADERS))
         self.assertEqual(sorted(os.listdir(os.path.join(self.prefix, "libexec", "furlex"))),
                          sorted(COMPANIONS))
 
     def test_every_program_answers_help_and_version_and_refuses_the_rest(self):
-        for name in SYSTEM + COMPANIONS:
+        for name in SYSTEM + COMPANIONS + LOADERS:
             with self.subTest(program=name):
                 program = self.installed(name)
                 self.assertTrue(os.access(program, os.X_OK), program)
@@ -74,7 +78,11 @@ class InstallTest(unittest.TestCase):
                 version = run([program, "--version"])
                 self.assertEqual(version.returncode, 0, version.stderr)
                 self.assertEqual(version.stdout.decode(), "%s (FURLEX) 1.0.0\n" % name)
-                for refused in (["--bogus"], ["race"], ["--help", "extra"]):
+                # CARDLOAD takes a file's name where the others take nothing.
+                refusals = [["--bogus"], ["--help", "extra"]]
+                if name not in LOADERS:
+                    refusals.append(["race"])
+                for refused in refusals:
                     result = run([program] + refused)
                     self.assertEqual(result.returncode, 2, refused)
                     self.assertEqual(result.stdout, b"")
