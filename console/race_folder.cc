@@ -266,7 +266,7 @@ void DirectoryFolder::CheckReplaceable(const std::string& name) {
   int error = 0;
   if (!FollowLinks(&path, &error)) Fail("write", name, error);
   CheckTargetKind(name, path);
-  std::string temporary = FolderOf(path) + "/." + BaseOf(path) + ".XXXXXX";
+  std::string temporary = TemporaryTemplate(FolderOf(path), BaseOf(path), ::getpid());
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) Fail("write", name, errno);
   error = WriteTemporary(name, fd, std::string(kRoomChecked, '\n'));
@@ -283,17 +283,14 @@ void DirectoryFolder::ReplaceTogether(const std::vector<NewFile>& files) {
     int error = 0;
     if (!FollowLinks(&path, &error)) Fail("write", file.name, error);
     CheckTargetKind(file.name, path);
-    std::string temporary = FolderOf(path) + "/." + BaseOf(path) + ".XXXXXX";
+    RemoveStaleTemporaries(FolderOf(path), BaseOf(path));
+    std::string temporary = TemporaryTemplate(FolderOf(path), BaseOf(path), ::getpid());
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) Fail("write", file.name, errno);
     temporaries.files().push_back({file.name, temporary, path});
     error = WriteTemporary(file.name, fd, file.content);
     if (error == 0) error = SyncTemporary(file.name, fd);
-    if (error == 0) {
-      const mode_t mask = ::umask(0);
-      ::umask(mask);
-      if (::fchmod(fd, 0666 & ~mask) != 0) error = errno;
-    }
+    if (error == 0) error = TakeOwnerAndMode(fd, path);
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error != 0) Fail("write", file.name, error);
   }

@@ -1,6 +1,7 @@
 // The check a program makes before it asks for what it is to write
 // (CheckReplaceable), and a change made of several files (ReplaceTogether):
 // on a real folder, on one whose disk fails on demand, and in memory.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -123,6 +124,27 @@ TEST(ReplaceTogether, ReplacesEveryFileAndLeavesNoTemporary) {
   EXPECT_EQ(scratch.Content("own/ODDS"), "new odds") << "through the link";
   EXPECT_EQ(scratch.Listing().size(), kSixFiles.size() + 1);  // and own/
   EXPECT_EQ(scratch.Listing("own"), std::vector<std::string>{"ODDS"});
+}
+
+// As Replace does: each file keeps its mode, and a stale temporary of a
+// killed writer beside it goes.
+TEST(ReplaceTogether, KeepsEachFilesModeAndRemovesStaleTemporaries) {
+  ScratchFolder scratch("furlex-together");
+  PutOldFiles(scratch);
+  ASSERT_EQ(::chmod(scratch.Path("ODDS").c_str(), 0600), 0);
+  ASSERT_EQ(::chmod(scratch.Path("CHTPACE.DAT").c_str(), 0640), 0);
+  scratch.Write(".ODDS.abcdef", "left by a writer long gone");
+  const std::string stale = scratch.Path(".ODDS.abcdef");
+  const struct timespec long_ago[2] = {{0, 0}, {0, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, stale.c_str(), long_ago, 0), 0);
+  DirectoryFolder folder(scratch.path());
+  folder.ReplaceTogether(kSixFiles);
+  struct stat info {};
+  ASSERT_EQ(::stat(scratch.Path("ODDS").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  ASSERT_EQ(::stat(scratch.Path("CHTPACE.DAT").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(scratch.Listing().size(), kSixFiles.size()) << "the stale temporary is gone";
 }
 
 // A failure to write any file of the change replaces none of them.
