@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <unordered_map>
 
+#include "console/csv_fields.h"
 #include "console/service_error.h"
 
 namespace furlex {
@@ -48,35 +49,6 @@ constexpr const char* kColumnNames[kColumns] = {
 };
 
 constexpr int kAbsent = -1;
-
-// Splits one CSV line; a field in double quotes may hold commas ("" is one
-// quote). A CR before the line end is dropped.
-void SplitFields(const std::string& line, std::vector<std::string>* fields) {
-  fields->clear();
-  std::string field;
-  bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted) {
-      if (c != '"') {
-        field.push_back(c);
-      } else if (i + 1 < line.size() && line[i + 1] == '"') {
-        field.push_back('"');
-        ++i;
-      } else {
-        quoted = false;
-      }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      fields->push_back(std::move(field));
-      field.clear();
-    } else if (c != '\r') {
-      field.push_back(c);
-    }
-  }
-  fields->push_back(std::move(field));
-}
 
 class RowParser {
  public:
@@ -177,7 +149,7 @@ std::vector<Race> ReadHistory(std::istream& in, const std::string& name,
   std::string line;
   std::vector<std::string> fields;
   if (!std::getline(in, line)) throw ServiceError("cannot read " + name + ": it is empty");
-  SplitFields(line, &fields);
+  SplitCsvFields(line, &fields);
   RowParser parser(name, fields);
 
   std::vector<Race> races;
@@ -186,7 +158,7 @@ std::vector<Race> ReadHistory(std::istream& in, const std::string& name,
   while (std::getline(in, line)) {
     ++line_number;
     if (line.empty() || line == "\r") continue;
-    SplitFields(line, &fields);
+    SplitCsvFields(line, &fields);
     parser.set_line(line_number);
     const std::string& date = parser.Text(fields, kDate);
     if (!IsHistoryDate(date)) {

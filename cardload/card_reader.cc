@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "console/csv_fields.h"
+
 namespace furlex {
 namespace {
 
@@ -21,9 +23,13 @@ namespace {
 
 // `count` with a comma between thousands, as the report prints it.
 std::string CountText(std::size_t count) {
-  std::string digits = std::to_string(count);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
-  return digits;
+  const std::string digits = std::to_string(count);
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
+  }
+  return text;
 }
 
 // The fields of one line (without its line end).
@@ -31,33 +37,10 @@ std::vector<std::string> SplitFields(const std::string& file_name, int number,
                                      std::string_view line) {
   std::vector<std::string> fields;
   fields.reserve(kCardFields);
-  std::string field;
-  bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted) {
-      if (c != '"') {
-        field.push_back(c);
-      } else if (i + 1 < line.size() && line[i + 1] == '"') {
-        field.push_back('"');
-        ++i;
-      } else {
-        quoted = false;
-      }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      fields.push_back(std::move(field));
-      field.clear();
-    } else {
-      field.push_back(c);
-    }
-  }
-  if (quoted) {
+  if (!SplitCsvFields(line, &fields)) {
     throw CardError(file_name + ": line " + std::to_string(number) + ", field " +
-                    std::to_string(fields.size() + 1) + ": a quote is not closed");
+                    std::to_string(fields.size()) + ": a quote is not closed");
   }
-  fields.push_back(std::move(field));
   return fields;
 }
 
