@@ -5,48 +5,14 @@
 #include <cstddef>
 #include <unordered_map>
 
+#include "backtest/history_columns.h"
 #include "console/csv_fields.h"
 #include "console/service_error.h"
 
 namespace furlex {
 namespace {
 
-// The columns read, by their names in the header.
-enum Column {
-  kRaceId,
-  kDate,
-  kRaceNo,
-  kTrack,
-  kDistance,
-  kRaceClass,
-  kHorseId,
-  kPost,
-  kWeight,
-  kFinishPosition,
-  kCall2,
-  kCall3,
-  kStretch,
-  kFinish,
-  kWinnerTime,
-  kTime,
-  kWinOdds,
-  kJockeyId,
-  kRequiredColumns,
-  kSpeedFigure = kRequiredColumns,
-  kClassRating,
-  kInTheMoney,
-  kJockeyWinPct,
-  kMorningLine,
-  kColumns,
-};
-
-constexpr const char* kColumnNames[kColumns] = {
-    "race_id",      "date",           "race_no",      "track",        "distance_m",
-    "race_class",   "horse_id",       "post",         "weight_lb",    "finish_position",
-    "call2",        "call3",          "stretch",      "finish",       "winner_time_s",
-    "time_s",       "win_odds",       "jockey_id",    "speed_figure", "class_rating",
-    "in_the_money", "jockey_win_pct", "morning_line",
-};
+using enum HistoryColumn;
 
 constexpr int kAbsent = -1;
 
@@ -55,28 +21,28 @@ class RowParser {
   RowParser(const std::string& name, const std::vector<std::string>& header) : name_(name) {
     std::fill(std::begin(index_), std::end(index_), kAbsent);
     for (std::size_t i = 0; i < header.size(); ++i) {
-      for (int c = 0; c < kColumns; ++c) {
-        if (header[i] == kColumnNames[c]) index_[c] = static_cast<int>(i);
+      for (int c = 0; c < kHistoryColumns; ++c) {
+        if (header[i] == kHistoryColumnNames[c]) index_[c] = static_cast<int>(i);
       }
     }
-    for (int c = 0; c < kRequiredColumns; ++c) {
-      if (index_[c] == kAbsent) Fail(std::string("no column ") + kColumnNames[c]);
+    for (int c = 0; c < kRequiredHistoryColumns; ++c) {
+      if (index_[c] == kAbsent) Fail(std::string("no column ") + kHistoryColumnNames[c]);
     }
   }
 
   void set_line(long line) { line_ = line; }
 
-  const std::string& Text(const std::vector<std::string>& fields, Column column) const {
-    const int i = index_[column];
+  const std::string& Text(const std::vector<std::string>& fields, HistoryColumn column) const {
+    const int i = index_[static_cast<int>(column)];
     if (i >= static_cast<int>(fields.size())) {
-      Fail("line " + std::to_string(line_) + ": it has no " + kColumnNames[column]);
+      Fail("line " + std::to_string(line_) + ": it has no " + NameOf(column));
     }
     return fields[i];
   }
 
   // The number in `column`; an empty field is `empty`, or refused when
   // there is none.
-  float Number(const std::vector<std::string>& fields, Column column,
+  float Number(const std::vector<std::string>& fields, HistoryColumn column,
                std::optional<float> empty = std::nullopt) const {
     const std::string& text = Text(fields, column);
     if (text.empty() && empty) return *empty;
@@ -84,13 +50,15 @@ class RowParser {
     const char* end = text.data() + text.size();
     const auto [ptr, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || ptr != end) {
-      Fail("line " + std::to_string(line_) + ": " + kColumnNames[column] + " is not a number");
+      Fail("line " + std::to_string(line_) + ": " + NameOf(column) + " is not a number");
     }
     return value;
   }
 
-  std::optional<float> Optional(const std::vector<std::string>& fields, Column column) const {
-    if (index_[column] == kAbsent || Text(fields, column).empty()) return std::nullopt;
+  std::optional<float> Optional(const std::vector<std::string>& fields,
+                                HistoryColumn column) const {
+    if (index_[static_cast<int>(column)] == kAbsent || Text(fields, column).empty())
+      return std::nullopt;
     return Number(fields, column);
   }
 
@@ -129,7 +97,7 @@ class RowParser {
 
  private:
   const std::string& name_;
-  int index_[kColumns];
+  int index_[kHistoryColumns];
   long line_ = 1;
 };
 

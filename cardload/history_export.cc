@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "backtest/history_columns.h"
 #include "cardload/horse_answers.h"
 #include "cardload/horse_elements.h"
 
@@ -11,13 +12,6 @@ namespace {
 
 constexpr double kMetresPerYard = 0.9144;
 constexpr double kSecondsPerLength = 0.2;
-
-constexpr const char* kColumns[] = {
-    "race_id",    "date",     "race_no",   "track",        "distance_m",
-    "race_class", "horse_id", "post",      "weight_lb",    "finish_position",
-    "call2",      "call3",    "stretch",   "finish",       "winner_time_s",
-    "time_s",     "win_odds", "jockey_id", "speed_figure", "class_rating",
-};
 
 std::string Quoted(const std::string& text) {
   std::string quoted = "\"";
@@ -53,7 +47,11 @@ std::string JoinRow(const std::vector<std::string>& fields) {
 }  // namespace
 
 HistoryExport::HistoryExport() {
-  text_ = JoinRow(std::vector<std::string>(std::begin(kColumns), std::end(kColumns)));
+  // The columns it fills: every one a reader needs, the speed figure and the
+  // class rating.
+  text_ = JoinRow(std::vector<std::string>(
+      std::begin(kHistoryColumnNames),
+      std::begin(kHistoryColumnNames) + static_cast<int>(HistoryColumn::kClassRating) + 1));
 }
 
 void HistoryExport::Add(const Card& card) {
