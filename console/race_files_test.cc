@@ -7,21 +7,13 @@
 
 #include "console/program.h"
 #include "console/service_error.h"
+#include "testing/error_of.h"
 #include "testing/faulty_folder.h"
 #include "testing/memory_folder.h"
 #include "testing/scripted_frontend.h"
 
 namespace furlex {
 namespace {
-
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ServiceError& error) {
-    return error.what();
-  }
-  return "(no error)";
-}
 
 TEST(RaceFiles, NamesRoundTripWithBlanksCommasAndEmptySlots) {
   MemoryFolder folder;

@@ -13,22 +13,13 @@
 
 #include "console/race_folder.h"
 #include "console/service_error.h"
+#include "testing/error_of.h"
 #include "testing/faulty_folder.h"
 #include "testing/memory_folder.h"
 #include "testing/scratch_folder.h"
 
 namespace furlex {
 namespace {
-
-// The report of the ServiceError that `action` ends with; "" if none.
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ServiceError& error) {
-    return error.what();
-  }
-  return "";
-}
 
 void Link(const ScratchFolder& scratch, const std::string& target, const std::string& relative) {
   ASSERT_EQ(::symlink(target.c_str(), scratch.Path(relative).c_str()), 0) << relative;

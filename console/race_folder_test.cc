@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "console/service_error.h"
+#include "testing/error_of.h"
 #include "testing/faulty_folder.h"
 #include "testing/scratch_folder.h"
 
@@ -25,14 +26,6 @@ class DirectoryFolderTest : public ::testing::Test {
     return data;
   }
   // The report of the ServiceError that `action` ends with; "" if none.
-  static std::string ErrorOf(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const ServiceError& error) {
-      return error.what();
-    }
-    return "";
-  }
   ScratchFolder scratch_{"furlex-folder"};
   const std::string directory_ = scratch_.path();
 };

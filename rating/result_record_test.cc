@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "console/service_error.h"
+#include "testing/error_of.h"
 #include "testing/memory_folder.h"
 
 namespace furlex {
@@ -21,15 +22,6 @@ void PrintTo(const ResultRecord& record, std::ostream* out) {
 }
 
 namespace {
-
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ServiceError& error) {
-    return error.what();
-  }
-  return "(no error)";
-}
 
 // Slots 1 to 6 rated, 7 to 10 not in the race.
 ResultRecord RatedRace() {
