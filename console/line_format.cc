@@ -43,6 +43,12 @@ std::size_t StringSource::Read(char* buffer, std::size_t capacity) {
   return n;
 }
 
+std::size_t CopyingSource::Read(char* buffer, std::size_t capacity) {
+  const std::size_t n = source_.Read(buffer, capacity);
+  copy_.Write(std::string_view(buffer, n));
+  return n;
+}
+
 ItemReader::ItemReader(ByteSource& source) : source_(source), buffer_(new char[kBufferSize]) {}
 
 bool ItemReader::Refill() {

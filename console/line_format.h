@@ -48,6 +48,37 @@ class StringSource : public ByteSource {
   std::size_t position_ = 0;
 };
 
+// Where bytes are written in order, a piece at a time: a file being made,
+// or a string in tests.
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  // Appends `bytes`. May throw ServiceError when the underlying write fails.
+  virtual void Write(std::string_view bytes) = 0;
+};
+
+class StringSink : public ByteSink {
+ public:
+  void Write(std::string_view bytes) override { text_.append(bytes); }
+  const std::string& text() const { return text_; }
+  std::string Take() { return std::move(text_); }
+
+ private:
+  std::string text_;
+};
+
+// Reads `source` and writes a copy of every byte read to `copy`, so one
+// pass over a file both reads it and keeps it as it was.
+class CopyingSource : public ByteSource {
+ public:
+  CopyingSource(ByteSource& source, ByteSink& copy) : source_(source), copy_(copy) {}
+  std::size_t Read(char* buffer, std::size_t capacity) override;
+
+ private:
+  ByteSource& source_;
+  ByteSink& copy_;
+};
+
 // Splits a byte stream into items, holding one buffer of it at a time, so a
 // file of any size is read in constant memory.
 class ItemReader {

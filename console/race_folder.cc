@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "console/temporary_files.h"
 
@@ -237,18 +238,22 @@ void CheckTargetKind(const std::string& name, const std::string& path) {
 }
 
 // The temporary files of a change made of several, each made beside its
-// target; those not renamed yet are removed when it goes.
+// target; each is closed when it goes, and removed unless it was renamed.
 class Temporaries {
  public:
   struct File {
     std::string name;
     std::string temporary;
     std::string target;
+    int fd = -1;  // open until it is closed
   };
   Temporaries() = default;
   Temporaries(const Temporaries&) = delete;
   Temporaries& operator=(const Temporaries&) = delete;
   ~Temporaries() {
+    for (File& file : files_) {
+      if (file.fd >= 0) ::close(file.fd);
+    }
     for (std::size_t i = renamed_; i < files_.size(); ++i) ::unlink(files_[i].temporary.c_str());
   }
   std::vector<File>& files() { return files_; }
@@ -257,6 +262,43 @@ class Temporaries {
  private:
   std::vector<File> files_;
   std::size_t renamed_ = 0;  // the first files_, in order
+};
+
+// A temporary file being written: the pieces are gathered into writes of
+// a good size, each through `write_piece`, which returns 0 or the errno
+// value of a failed write.
+class TemporarySink : public ByteSink {
+ public:
+  TemporarySink(std::string name, std::function<int(std::string_view)> write_piece)
+      : name_(std::move(name)), write_piece_(std::move(write_piece)) {
+    pending_.reserve(kPieceSize);
+  }
+  void Write(std::string_view bytes) override {
+    if (pending_.size() + bytes.size() > kPieceSize) Flush();
+    if (bytes.size() >= kPieceSize) {
+      WritePiece(bytes);
+    } else {
+      pending_.append(bytes);
+    }
+  }
+  // Writes what is gathered.
+  void Flush() {
+    WritePiece(pending_);
+    pending_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kPieceSize = std::size_t{64} * 1024;
+
+  void WritePiece(std::string_view piece) {
+    if (piece.empty()) return;
+    const int error = write_piece_(piece);
+    if (error != 0) Fail("write", name_, error);
+  }
+
+  std::string name_;
+  std::function<int(std::string_view)> write_piece_;
+  std::string pending_;
 };
 
 }  // namespace
@@ -276,22 +318,44 @@ void DirectoryFolder::CheckReplaceable(const std::string& name) {
 }
 
 void DirectoryFolder::ReplaceTogether(const std::vector<NewFile>& files) {
+  std::vector<std::string> names;
+  for (const NewFile& file : files) names.push_back(file.name);
+  ReplaceStreamed(names, [&files](const std::vector<ByteSink*>& sinks) {
+    for (std::size_t i = 0; i < files.size(); ++i) sinks[i]->Write(files[i].content);
+  });
+}
+
+void DirectoryFolder::ReplaceStreamed(const std::vector<std::string>& names,
+                                      const StreamedWrite& write) {
   // Replace's steps, each done for every file before the renames begin.
   Temporaries temporaries;
-  for (const NewFile& file : files) {
-    std::string path = PathOf(file.name);
+  for (const std::string& name : names) {
+    std::string path = PathOf(name);
     int error = 0;
-    if (!FollowLinks(&path, &error)) Fail("write", file.name, error);
-    CheckTargetKind(file.name, path);
+    if (!FollowLinks(&path, &error)) Fail("write", name, error);
+    CheckTargetKind(name, path);
     RemoveStaleTemporaries(FolderOf(path), BaseOf(path));
     std::string temporary = TemporaryTemplate(FolderOf(path), BaseOf(path), ::getpid());
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) Fail("write", file.name, errno);
-    temporaries.files().push_back({file.name, temporary, path});
-    error = WriteTemporary(file.name, fd, file.content);
-    if (error == 0) error = SyncTemporary(file.name, fd);
-    if (error == 0) error = TakeOwnerAndMode(fd, path);
-    if (::close(fd) != 0 && error == 0) error = errno;
+    if (fd < 0) Fail("write", name, errno);
+    temporaries.files().push_back({name, temporary, path, fd});
+  }
+  std::vector<std::unique_ptr<TemporarySink>> sinks;
+  std::vector<ByteSink*> sink_pointers;
+  for (const Temporaries::File& file : temporaries.files()) {
+    sinks.push_back(
+        std::make_unique<TemporarySink>(file.name, [this, &file](std::string_view piece) {
+          return WriteTemporary(file.name, file.fd, piece);
+        }));
+    sink_pointers.push_back(sinks.back().get());
+  }
+  write(sink_pointers);
+  for (std::size_t i = 0; i < sinks.size(); ++i) {
+    sinks[i]->Flush();
+    Temporaries::File& file = temporaries.files()[i];
+    int error = SyncTemporary(file.name, file.fd);
+    if (error == 0) error = TakeOwnerAndMode(file.fd, file.target);
+    if (::close(std::exchange(file.fd, -1)) != 0 && error == 0) error = errno;
     if (error != 0) Fail("write", file.name, error);
   }
   for (const Temporaries::File& file : temporaries.files()) {
@@ -299,6 +363,17 @@ void DirectoryFolder::ReplaceTogether(const std::vector<NewFile>& files) {
     if (error != 0) Fail("write", file.name, error);
     temporaries.Renamed();
   }
+}
+
+void RaceFolder::ReplaceStreamed(const std::vector<std::string>& names,
+                                 const StreamedWrite& write) {
+  std::vector<StringSink> contents(names.size());
+  std::vector<ByteSink*> sinks;
+  for (StringSink& content : contents) sinks.push_back(&content);
+  write(sinks);
+  std::vector<NewFile> files;
+  for (std::size_t i = 0; i < names.size(); ++i) files.push_back({names[i], contents[i].Take()});
+  ReplaceTogether(files);
 }
 
 }  // namespace furlex

@@ -75,6 +75,17 @@ class RaceFolder {
   // and may then leave the earlier files replaced.) The default checks each
   // file, then replaces each.
   virtual void ReplaceTogether(const std::vector<NewFile>& files);
+
+  // Writes the new contents of the files `names` (one sink a name, in that
+  // order) as they are made.
+  using StreamedWrite = std::function<void(const std::vector<ByteSink*>& sinks)>;
+  // Replaces the files `names` as one change, as ReplaceTogether does, with
+  // what `write` writes to their sinks: each content goes to the file beside
+  // its target as it is written, so a file of any size passes through
+  // constant memory. When `write` throws, or a write fails, nothing is
+  // replaced and the report is thrown on. The default gathers the contents,
+  // then calls ReplaceTogether.
+  virtual void ReplaceStreamed(const std::vector<std::string>& names, const StreamedWrite& write);
 };
 
 // The report of a failed operation on the file `name`: "cannot VERB NAME:
@@ -101,14 +112,14 @@ class DirectoryFolder : public RaceFolder {
   // be there.
   void CheckReplaceable(const std::string& name) override;
   void ReplaceTogether(const std::vector<NewFile>& files) override;
+  void ReplaceStreamed(const std::vector<std::string>& names, const StreamedWrite& write) override;
 
  protected:
   // The steps of Replace that can fail on a sound folder: writing the
-  // content to the temporary file `fd`, flushing it to disk, renaming it
-  // over `target`, the file that `name` leads to. Each returns 0, or the
-  // errno value that Replace reports after it has removed the temporary
-  // file. They are virtual so that a folder standing in for a failing disk
-  // can fail them one by one.
+  // content (or a piece of a streamed one) to the temporary file `fd`, flushing it to disk,
+  // renaming it over `target`, the file that `name` leads to. Each returns 0, or the errno value
+  // that Replace reports after it has removed the temporary file. They are virtual so that a folder
+  // standing in for a failing disk can fail them one by one.
   virtual int WriteTemporary(const std::string& name, int fd, std::string_view content);
   virtual int SyncTemporary(const std::string& name, int fd);
   virtual int RenameTemporary(const std::string& name, const std::string& temporary,

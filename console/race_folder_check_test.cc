@@ -1,5 +1,6 @@
 // The check a program makes before it asks for what it is to write
 // (CheckReplaceable), and a change made of several files (ReplaceTogether):
+// and one whose contents are written as they are made (ReplaceStreamed):
 // on a real folder, on one whose disk fails on demand, and in memory.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -196,6 +197,75 @@ TEST(ReplaceTogether, InMemoryAFailingWriteReplacesNone) {
   for (const RaceFolder::NewFile& file : kSixFiles) EXPECT_EQ(folder.Get(file.name), "old");
   folder.ReplaceTogether({{"NEW", "made"}});
   EXPECT_EQ(folder.Get("NEW"), "made");
+}
+
+// Contents written a piece at a time, far more than one write holds, land
+// whole, each in its file, with no temporary left; a write that fails part
+// way, or a writer that gives up, replaces neither file.
+TEST(ReplaceStreamed, WritesEachContentAsItComesAndReplacesAllOrNone) {
+  std::string big;
+  for (int i = 0; big.size() < std::size_t{300} * 1024; ++i) big += std::to_string(i) + ",";
+  const auto write_in_pieces = [&big](const std::vector<ByteSink*>& sinks) {
+    for (std::size_t at = 0; at < big.size(); at += 1000) {
+      sinks[0]->Write(std::string_view(big).substr(at, 1000));
+      sinks[1]->Write(std::string_view(big).substr(at, 1000));
+    }
+    sinks[1]->Write(std::string(std::size_t{200} * 1024, 'x'));  // one piece larger than a write
+  };
+  static const struct {
+    const char* what;
+    std::optional<FileOperation> fault;  // on NEWER
+    bool writer_gives_up;
+    const char* report;  // "": both replaced
+  } kCases[] = {
+      {"sound", std::nullopt, false, ""},
+      {"a full disk", FileOperation::kWrite, false, "cannot write NEWER: No space left on device"},
+      {"a failed flush", FileOperation::kSync, false, "cannot write NEWER: Input/output error"},
+      {"the writer gives up", std::nullopt, true, "cannot read SOURCE: it is broken"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder scratch("furlex-streamed");
+    scratch.Write("NEW", "old");
+    scratch.Write("NEWER", "old");
+    FaultyFolder folder(scratch.path());
+    if (c.fault) folder.InjectFault(*c.fault, "NEWER");
+    EXPECT_EQ(ErrorOf([&] {
+                folder.ReplaceStreamed({"NEW", "NEWER"}, [&](const std::vector<ByteSink*>& sinks) {
+                  write_in_pieces(sinks);
+                  if (c.writer_gives_up) throw ServiceError("cannot read SOURCE: it is broken");
+                });
+              }),
+              c.report);
+    if (*c.report == '\0') {
+      EXPECT_EQ(scratch.Content("NEW"), big);
+      EXPECT_EQ(scratch.Content("NEWER"), big + std::string(std::size_t{200} * 1024, 'x'));
+    } else {
+      EXPECT_EQ(scratch.Content("NEW"), "old");
+      EXPECT_EQ(scratch.Content("NEWER"), "old");
+    }
+    EXPECT_EQ(scratch.Listing(), (std::vector<std::string>{"NEW", "NEWER"}));
+  }
+}
+
+TEST(ReplaceStreamed, InMemoryTheContentsAreGatheredAndReplacedTogether) {
+  MemoryFolder folder;
+  folder.Put("NEW", "old");
+  const auto write = [](const std::vector<ByteSink*>& sinks) {
+    sinks[0]->Write("first ");
+    sinks[1]->Write("second");
+    sinks[0]->Write("file");
+  };
+  folder.FailWrites("NEWER");
+  EXPECT_EQ(ErrorOf([&] {
+              folder.ReplaceStreamed({"NEW", "NEWER"}, write);
+            }),
+            "cannot write NEWER: No space left on device");
+  EXPECT_EQ(folder.Get("NEW"), "old");
+  EXPECT_FALSE(folder.Has("NEWER"));
+  folder.ReplaceStreamed({"NEW", "OTHER"}, write);
+  EXPECT_EQ(folder.Get("NEW"), "first file");
+  EXPECT_EQ(folder.Get("OTHER"), "second");
 }
 
 }  // namespace

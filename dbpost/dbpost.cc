@@ -12,15 +12,6 @@ namespace {
 constexpr int kListRow = 7;
 constexpr int kNoticeRow = 23;  // where the key wait's line stands at the end
 
-// The whole content of `name`.
-std::string ReadWhole(RaceFolder& folder, const std::string& name) {
-  const std::unique_ptr<ByteSource> source = folder.OpenInput(name);
-  std::string content;
-  char buffer[4096];
-  while (const std::size_t n = source->Read(buffer, sizeof buffer)) content.append(buffer, n);
-  return content;
-}
-
 // `text` cut or padded with blanks to `width` characters.
 std::string Fit(const std::string& text, std::size_t width) {
   std::string fitted = text.substr(0, width);
@@ -39,9 +30,11 @@ struct Posted {
 };
 
 // Posts `postings` to AVERAGES.TXT, held from its read to its
-// replacement; what each replaced.
-std::vector<Posted> PostToDatabase(Console& console, RaceFolder& folder,
-                                   const std::vector<Posting>& postings) {
+// replacement, and keeps the file as it was read as AVERAGES.BAK: one pass
+// through the database writes both, so a database of any size is posted in
+// constant memory. Returns what each posting replaced.
+std::vector<Posted> PostUnderHold(Console& console, RaceFolder& folder,
+                                  const std::vector<Posting>& postings) {
   // Another race folder's posting may hold the database; after a second
   // the user is told what DBPOST waits for, until it has the hold.
   const std::string notice = "Waiting for another posting to AVERAGES.TXT to finish ...";
@@ -53,18 +46,22 @@ std::vector<Posted> PostToDatabase(Console& console, RaceFolder& folder,
         told = true;
       });
   if (told) PrintCentred(console, kNoticeRow, std::string(notice.size(), ' '));
-  const std::string before = ReadWhole(folder, kDatabaseFile);
-  // What follows the end record is no program's, and is carried over.
-  std::string after_end;
-  std::vector<DatabaseRecord> records = DecodeDatabase(before, &after_end);
-  std::vector<Posted> posted;
+  std::vector<DatabasePosting> to_post;
   for (const Posting& posting : postings) {
-    std::optional<float> old_value;
-    if (posting.postable) old_value = PostValue(records, posting.name, posting.value);
-    posted.push_back({posting, old_value});
+    if (posting.postable) to_post.push_back({posting.name, posting.value});
   }
-  folder.Replace(kDatabaseBackup, before);
-  folder.Replace(kDatabaseFile, EncodeDatabase(records, after_end));
+  const std::unique_ptr<ByteSource> database = folder.OpenInput(kDatabaseFile);
+  std::vector<std::optional<float>> replaced;
+  folder.ReplaceStreamed({kDatabaseBackup, kDatabaseFile},
+                         [&](const std::vector<ByteSink*>& sinks) {
+                           CopyingSource read_and_kept(*database, *sinks[0]);
+                           replaced = PostToDatabase(read_and_kept, *sinks[1], to_post);
+                         });
+  std::vector<Posted> posted;
+  auto old_value = replaced.begin();
+  for (const Posting& posting : postings) {
+    posted.push_back({posting, posting.postable ? *old_value++ : std::nullopt});
+  }
   return posted;
 }
 
@@ -127,7 +124,7 @@ Ending RunDbpost(Services& services) {
     console.PrintAt(7, 6, "in DATA.");
     return QuitAfterKey(console);
   }
-  ShowPosted(console, *record, PostToDatabase(console, services.folder, postings));
+  ShowPosted(console, *record, PostUnderHold(console, services.folder, postings));
   return QuitAfterKey(console);
 }
 

@@ -14,7 +14,8 @@
 // finish ..." on row 23 until the hold is had. The file as it was read is
 // kept as AVERAGES.BAK in the race folder; the new one replaces
 // AVERAGES.TXT atomically (through a link, the file it leads to, the link
-// kept).
+// kept). The database streams through, read once, so a posting's memory
+// does not grow with the number of horses.
 //
 // The screen lists each posted horse with its old value (or "new") and its
 // new value, waits for a key, is cleared, and DBPOST quits. A DATA not yet

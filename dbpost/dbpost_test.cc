@@ -268,7 +268,7 @@ TEST_F(DbpostTest, TwoPostingsAtOnceAreBothKept) {
   // The first posting: read under the hold ...
   DirectoryFolder first(scratch_.Path("first"));
   std::unique_ptr<RaceFolder::Hold> hold = first.HoldForChange(kDatabaseFile);
-  std::vector<DatabaseRecord> records = DecodeDatabase(scratch_.Content("first/AVERAGES.TXT"));
+  StringSource read_under_hold(scratch_.Content("first/AVERAGES.TXT"));
   // ... while the second race folder posts ...
   std::atomic<bool> second_done{false};
   Run second_run;
@@ -280,8 +280,9 @@ TEST_F(DbpostTest, TwoPostingsAtOnceAreBothKept) {
   EXPECT_FALSE(second_done);
   EXPECT_EQ(scratch_.Content("shared/AVERAGES.TXT"), kDatabase);
   // ... then the first replaces the database and gives it up.
-  PostValue(records, "FIRST FOLDER HORSE", 1.25f);
-  first.Replace(kDatabaseFile, EncodeDatabase(records));
+  StringSink posted;
+  PostToDatabase(read_under_hold, posted, {{"FIRST FOLDER HORSE", 1.25f}});
+  first.Replace(kDatabaseFile, posted.text());
   hold.reset();
   other.join();
   EXPECT_EQ(second_run.ending, Ending::Quit());

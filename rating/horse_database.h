@@ -1,11 +1,12 @@
 // The horse database AVERAGES.TXT: its layout, defined once for PASTPERF's
 // lookup (which streams it, see horse_averages.h) and for DBPOST (which
-// reads it whole, changes it and writes it back). Pure: no file.
+// streams it through a posting, PostToDatabase). Pure: no file; every read
+// and write is a stream, in constant memory whatever the file's size.
 //
 // The records are those that PASTPERF's lookup reads: pairs of a name and
 // a value, from the first up to and including the end record "ZZEND";
-// anything after the end record is never read, and DBPOST writes it back
-// as it found it.
+// anything after the end record is never read, and a posting writes it
+// back as it found it.
 // Names are compared exactly, and of two records of one name the first
 // counts. A posted horse's value replaces the value of the first record of
 // its name, in place; a horse not listed is added just before the end
@@ -17,6 +18,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "console/line_format.h"
 
 namespace furlex {
 
@@ -46,17 +49,41 @@ struct DatabaseRecord {
   float value = 0;
 };
 
-// The records of the text of AVERAGES.TXT, the end record last. A text
-// that PASTPERF could not read is a ServiceError naming AVERAGES.TXT, as
-// PASTPERF reports it: "cannot read AVERAGES.TXT: it ends before its ZZEND
-// record", "... item 4 is not a number", "... item 4 is out of range"
-// (a value of 1e38 or more), "... item 3 is too long".
-// `after_end`, when given, receives the bytes after the end record (after
-// the separator that ends its value), whatever they are.
+// Reads the records of a database one at a time.
+class DatabaseReader {
+ public:
+  explicit DatabaseReader(ByteSource& source) : source_(source), items_(source) {}
+
+  // The next record, the end record last; nullptr after it. A text that
+  // PASTPERF could not read is a ServiceError naming AVERAGES.TXT, as
+  // PASTPERF reports it: "cannot read AVERAGES.TXT: it ends before its ZZEND
+  // record", "... item 4 is not a number", "... item 4 is out of range" (a
+  // value of 1e38 or more), "... item 3 is too long". The record stays
+  // valid until the next call.
+  const DatabaseRecord* Next();
+
+  // Once the end record has been read: the bytes after it (after the
+  // separator that ends its value), whatever they are, written to `sink`.
+  void CopyRest(ByteSink& sink);
+
+ private:
+  ByteSource& source_;
+  ItemReader items_;
+  DatabaseRecord record_;
+  std::string value_text_;
+  int item_ = 1;  // the number of the next item, from 1
+  bool ended_ = false;
+};
+
+// The line of a record: "NAME",value CR LF.
+std::string EncodeRecord(const DatabaseRecord& record);
+
+// The records of the whole text of a database, the end record last, read
+// by DatabaseReader (and reported as it reports). `after_end`, when given,
+// receives the bytes after the end record.
 std::vector<DatabaseRecord> DecodeDatabase(std::string_view text, std::string* after_end = nullptr);
 
-// The text of AVERAGES.TXT: one record a line, "NAME",value CR LF, then
-// `after_end` as it stands.
+// The text of a database: one record a line, then `after_end` as it stands.
 std::string EncodeDatabase(const std::vector<DatabaseRecord>& records,
                            std::string_view after_end = {});
 
@@ -64,11 +91,22 @@ std::string EncodeDatabase(const std::vector<DatabaseRecord>& records,
 // back (finite, below 1e38 either way).
 bool IsPostableValue(float value);
 
-// Posts `value` for `name` (not the end record's name) into `records`,
-// which end with the end record; returns the value it replaced, or nothing
-// when the horse is new.
-std::optional<float> PostValue(std::vector<DatabaseRecord>& records, const std::string& name,
-                               float value);
+// A horse's value to post; its name is not the end record's.
+struct DatabasePosting {
+  std::string name;
+  float value;
+};
+
+// Writes to `sink` the database read from `source`, one record a line,
+// with `postings` posted in their order: a value replaces that of the first
+// record of its name (a second posting of a name replaces the first's), a
+// horse not listed is added just before the end record, and what follows
+// the end record is carried over as it stands. Returns for each posting
+// the value it replaced, or nothing when its horse was new. A broken
+// database is reported as DatabaseReader reports it, with `sink` written
+// part way.
+std::vector<std::optional<float>> PostToDatabase(ByteSource& source, ByteSink& sink,
+                                                 const std::vector<DatabasePosting>& postings);
 
 }  // namespace furlex
 

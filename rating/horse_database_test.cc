@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "console/service_error.h"
+#include "testing/error_of.h"
 
 namespace furlex {
 namespace {
@@ -70,33 +72,91 @@ TEST(EncodeDatabase, OneRecordALineThatReadsBack) {
   EXPECT_EQ(Names(DecodeDatabase(text)), Names(records));
 }
 
-TEST(PostValue, UpdatesTheFirstRecordOfTheNameOrAddsBeforeTheEndRecord) {
-  std::vector<DatabaseRecord> records = {
-      {"A", 1}, {"TWIN", 2}, {"B", 3}, {"TWIN", 4}, {"ZZEND", 1.4f}};
-  const struct {
-    const char* name;
-    float value;
-    std::optional<float> old_value;
-    const char* after;
-  } steps[] = {
-      {"B", 3.5f, 3, "A=1.000000;TWIN=2.000000;B=3.500000;TWIN=4.000000;ZZEND=1.400000;"},
-      {"TWIN", 2.5f, 2, "A=1.000000;TWIN=2.500000;B=3.500000;TWIN=4.000000;ZZEND=1.400000;"},
-      {"NEW", 1.25f, std::nullopt,
-       "A=1.000000;TWIN=2.500000;B=3.500000;TWIN=4.000000;NEW=1.250000;ZZEND=1.400000;"},
-      {"NEW", 1.5f, 1.25f,
-       "A=1.000000;TWIN=2.500000;B=3.500000;TWIN=4.000000;NEW=1.500000;ZZEND=1.400000;"},
-      {"b", 9, std::nullopt,  // letter case counts
-       "A=1.000000;TWIN=2.500000;B=3.500000;TWIN=4.000000;NEW=1.500000;b=9.000000;"
-       "ZZEND=1.400000;"},
-  };
-  for (const auto& step : steps) {
-    SCOPED_TRACE(step.name);
-    EXPECT_EQ(PostValue(records, step.name, step.value), step.old_value);
-    EXPECT_EQ(Names(records), step.after);
+// A source that gives a few bytes at a time, so that every record and the
+// bytes after the end record cross the reader's buffers.
+class TrickleSource : public ByteSource {
+ public:
+  explicit TrickleSource(std::string text) : text_(std::move(text)) {}
+  std::size_t Read(char* buffer, std::size_t capacity) override {
+    return text_.Read(buffer, std::min<std::size_t>(capacity, 7));
   }
-  std::vector<DatabaseRecord> only_end = {{"ZZEND", 1.4f}};
-  EXPECT_EQ(PostValue(only_end, "FIRST", 1.2f), std::nullopt);
-  EXPECT_EQ(Names(only_end), "FIRST=1.200000;ZZEND=1.400000;");
+
+ private:
+  StringSource text_;
+};
+
+TEST(PostToDatabase, UpdatesTheFirstRecordOfTheNameOrAddsBeforeTheEndRecord) {
+  const std::string database =
+      "\"A\",1\r\n\"TWIN\",2\r\nB,3\n\"TWIN\",4\r\n\"ZZEND\",1.4\r\nnotes, \"kept\"\r\n";
+  const std::vector<DatabasePosting> postings = {
+      {"B", 3.5f}, {"TWIN", 2.5f}, {"NEW", 1.25f}, {"NEW", 1.5f}, {"b", 9}};  // letter case counts
+  const std::string posted =
+      "\"A\",1\r\n\"TWIN\",2.5\r\n\"B\",3.5\r\n\"TWIN\",4\r\n\"NEW\",1.5\r\n\"b\",9\r\n"
+      "\"ZZEND\",1.4\r\nnotes, \"kept\"\r\n";
+  const std::vector<std::optional<float>> replaced = {3, 2, std::nullopt, 1.25f, std::nullopt};
+  {
+    StringSource source(database);
+    StringSink sink;
+    EXPECT_EQ(PostToDatabase(source, sink, postings), replaced);
+    EXPECT_EQ(sink.text(), posted);
+  }
+  {
+    TrickleSource source(database);
+    StringSink sink;
+    EXPECT_EQ(PostToDatabase(source, sink, postings), replaced);
+    EXPECT_EQ(sink.text(), posted);
+  }
+  StringSource only_end("\"ZZEND\",1.4");
+  StringSink sink;
+  EXPECT_EQ(PostToDatabase(only_end, sink, {{"FIRST", 1.2f}}),
+            (std::vector<std::optional<float>>{std::nullopt}));
+  EXPECT_EQ(sink.text(), "\"FIRST\",1.2\r\n\"ZZEND\",1.4\r\n");
+}
+
+// Each record is written as soon as it is read: however large the
+// database, no more than a buffer of it is held.
+TEST(PostToDatabase, WritesEachRecordBeforeReadingFarOn) {
+  constexpr int kHorses = 40000;
+  // Makes the records one at a time, and notes how far the writing lags.
+  class Horses : public ByteSource {
+   public:
+    explicit Horses(const StringSink& sink) : sink_(sink) {}
+    std::size_t Read(char* buffer, std::size_t capacity) override {
+      if (pending_.empty() && made_ <= kHorses) {
+        pending_ = made_ < kHorses ? "\"H" + std::to_string(made_) + "\",1.5\r\n"
+                                   : std::string("\"ZZEND\",1\r\n");
+        ++made_;
+        given_ += pending_.size();
+        largest_lag_ = std::max(largest_lag_, given_ - sink_.text().size());
+      }
+      const std::size_t n = pending_.copy(buffer, capacity);
+      pending_.erase(0, n);
+      return n;
+    }
+    std::size_t largest_lag() const { return largest_lag_; }
+
+   private:
+    const StringSink& sink_;
+    std::string pending_;
+    int made_ = 0;
+    std::size_t given_ = 0;
+    std::size_t largest_lag_ = 0;
+  };
+  StringSink sink;
+  Horses horses(sink);
+  PostToDatabase(horses, sink, {{"H39999", 2.5f}, {"NEW", 3}});
+  EXPECT_NE(sink.text().find("\"H39999\",2.5\r\n\"NEW\",3\r\n\"ZZEND\",1\r\n"), std::string::npos);
+  EXPECT_GT(sink.text().size(), std::size_t{500000});
+  EXPECT_LT(horses.largest_lag(), std::size_t{80} * 1024) << "a buffer's worth at most";
+}
+
+TEST(PostToDatabase, ABrokenDatabaseIsReportedAsPastperfReportsIt) {
+  StringSource source("\"A\",1\r\n\"B\",X\r\n\"ZZEND\",1");
+  StringSink sink;
+  EXPECT_EQ(ErrorOf([&] {
+              PostToDatabase(source, sink, {{"A", 2}});
+            }),
+            "cannot read AVERAGES.TXT: item 4 is not a number");
 }
 
 TEST(IsPostableValue, OnlyWhatPastperfReadsBack) {
