@@ -124,6 +124,10 @@ Ending RunDbpost(Services& services) {
     console.PrintAt(7, 6, "in DATA.");
     return QuitAfterKey(console);
   }
+  // A large database takes a moment to pass through: the user sees at once
+  // what is under way.
+  console.PrintAt(kListRow - 1, 6, "Posting to AVERAGES.TXT ...");
+  console.Show();
   ShowPosted(console, *record, PostUnderHold(console, services.folder, postings));
   return QuitAfterKey(console);
 }

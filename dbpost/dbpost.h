@@ -17,7 +17,8 @@
 // kept). The database streams through, read once, so a posting's memory
 // does not grow with the number of horses.
 //
-// The screen lists each posted horse with its old value (or "new") and its
+// While it posts, the screen says "Posting to AVERAGES.TXT ...". Then it
+// lists each posted horse with its old value (or "new") and its
 // new value, waits for a key, is cleared, and DBPOST quits. A DATA not yet
 // rated, or one without a rated horse of the user's own, posts nothing and
 // says so. A broken AVERAGES.TXT is reported naming it, and nothing is

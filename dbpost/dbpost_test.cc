@@ -175,8 +175,9 @@ TEST_F(DbpostTest, AddsAndUpdatesInPlaceKeepsTheOrderAndTheBackup) {
             (std::vector<std::string>{".AVERAGES.TXT.lock", "AVERAGES.BAK", "AVERAGES.TXT", "DATA",
                                       "DISPLAY"}));
 
-  ASSERT_EQ(run.shown.size(), 1u);  // the key wait
-  EXPECT_EQ(run.shown[0].ToString(),
+  ASSERT_EQ(run.shown.size(), 2u);  // while posting, and the key wait
+  EXPECT_EQ(run.shown[0].Row(6).substr(0, 32), "     Posting to AVERAGES.TXT ...");
+  EXPECT_EQ(run.shown[1].ToString(),
             "\n"
             "                              ADD DATA TO DATABASE\n"
             "\n"
@@ -194,7 +195,7 @@ TEST_F(DbpostTest, AddsAndUpdatesInPlaceKeepsTheOrderAndTheBackup) {
                 "\n\n\n\n\n\n\n\n\n\n\n"
                 "                              HIT ANY KEY TO QUIT\n"
                 "\n\n");
-  EXPECT_EQ(run.shown[0].At(1, 1).colours, (ColourPair{kBlack, kCyan}));
+  EXPECT_EQ(run.shown[1].At(1, 1).colours, (ColourPair{kBlack, kCyan}));
 
   // Posted again: the same horses are updated in place, nothing added.
   const std::string first_posting = scratch_.Content("race/AVERAGES.TXT");
@@ -310,11 +311,11 @@ TEST_F(DbpostTest, AWaitForAnotherPostingIsShown) {
   Console console(keys);
   Services services{console, folder};
   EXPECT_EQ(RunProgram(RunDbpost, services), Ending::Quit());
-  ASSERT_EQ(keys.shown().size(), 2u);
+  ASSERT_EQ(keys.shown().size(), 3u);  // posting, waiting, and the key wait
   const std::string notice =
       "           Waiting for another posting to AVERAGES.TXT to finish ...            ";
-  EXPECT_EQ(keys.shown()[0].Row(23), notice);
-  EXPECT_EQ(keys.shown()[1].Row(23),
+  EXPECT_EQ(keys.shown()[1].Row(23), notice);
+  EXPECT_EQ(keys.shown()[2].Row(23),
             "                              HIT ANY KEY TO QUIT" + std::string(31, ' '));
   EXPECT_NE(scratch_.Content("race/AVERAGES.TXT"), kDatabase);  // posted
 }
