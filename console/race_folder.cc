@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -213,10 +214,12 @@ std::unique_ptr<RaceFolder::Hold> DirectoryFolder::HoldForChange(
   return hold;
 }
 
-void RaceFolder::CheckReplaceable(const std::string& /*name*/) {}
+void RaceFolder::CheckReplaceable(const std::vector<std::string>& /*names*/) {}
 
 void RaceFolder::ReplaceTogether(const std::vector<NewFile>& files) {
-  for (const NewFile& file : files) CheckReplaceable(file.name);
+  std::vector<std::string> names;
+  for (const NewFile& file : files) names.push_back(file.name);
+  CheckReplaceable(names);
   for (const NewFile& file : files) Replace(file.name, file.content);
 }
 
@@ -303,18 +306,47 @@ class TemporarySink : public ByteSink {
 
 }  // namespace
 
-void DirectoryFolder::CheckReplaceable(const std::string& name) {
-  std::string path = PathOf(name);
-  int error = 0;
-  if (!FollowLinks(&path, &error)) Fail("write", name, error);
-  CheckTargetKind(name, path);
-  std::string temporary = TemporaryTemplate(FolderOf(path), BaseOf(path), ::getpid());
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) Fail("write", name, errno);
-  error = WriteTemporary(name, fd, std::string(kRoomChecked, '\n'));
-  ::close(fd);
-  ::unlink(temporary.c_str());
-  if (error != 0) Fail("write", name, error);
+void DirectoryFolder::CheckReplaceable(const std::vector<std::string>& names) {
+  // The files grouped by the folder they lead into, in order.
+  struct FolderChecked {
+    std::string folder;
+    std::string base;  // the first file's, for the temporary's name
+    std::vector<std::string> names;
+  };
+  std::vector<FolderChecked> folders;
+  for (const std::string& name : names) {
+    std::string path = PathOf(name);
+    int error = 0;
+    if (!FollowLinks(&path, &error)) Fail("write", name, error);
+    CheckTargetKind(name, path);
+    const std::string folder = FolderOf(path);
+    const auto same =
+        std::find_if(folders.begin(), folders.end(),
+                     [&folder](const FolderChecked& f) { return f.folder == folder; });
+    if (same != folders.end()) {
+      same->names.push_back(name);
+    } else {
+      folders.push_back({folder, BaseOf(path), {name}});
+    }
+  }
+  const std::string room(kRoomChecked, '\n');
+  for (const FolderChecked& checked : folders) {
+    std::string temporary = TemporaryTemplate(checked.folder, checked.base, ::getpid());
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) Fail("write", checked.names.front(), errno);
+    int error = 0;
+    const std::string* failed = nullptr;
+    for (const std::string& name : checked.names) {
+      error = WriteTemporary(name, fd, room);
+      if (error != 0) {
+        failed = &name;
+        break;
+      }
+    }
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    if (failed != nullptr) Fail("write", *failed, error);
+  }
 }
 
 void DirectoryFolder::ReplaceTogether(const std::vector<NewFile>& files) {

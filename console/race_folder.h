@@ -61,7 +61,10 @@ class RaceFolder {
   // A program checks the files it is to write before it asks for what goes
   // in them, so that no typing is lost to a write that cannot be made. A
   // folder that cannot tell checks nothing (the default).
-  virtual void CheckReplaceable(const std::string& name);
+  void CheckReplaceable(const std::string& name) { CheckReplaceable(std::vector{name}); }
+  // The same for each of the files `names`, in order; a failure names the
+  // first file it concerns.
+  virtual void CheckReplaceable(const std::vector<std::string>& names);
 
   // One file of a change made of several.
   struct NewFile {
@@ -107,10 +110,12 @@ class DirectoryFolder : public RaceFolder {
                                       const std::function<void()>& while_waiting) override;
   // How long a hold is waited for before `while_waiting` is called.
   void set_hold_patience(std::chrono::milliseconds patience) { hold_patience_ = patience; }
-  // Makes, fills with a few thousand bytes and removes a temporary file
-  // beside the file `name` leads to, which must be a regular file or not
-  // be there.
-  void CheckReplaceable(const std::string& name) override;
+  // Each file `names` leads to must be a regular file or not be there.
+  // Then for each folder they lead into, a temporary file is made there,
+  // filled with a few thousand bytes for each of its files, and removed:
+  // one made and removed costs more than all the bytes.
+  using RaceFolder::CheckReplaceable;
+  void CheckReplaceable(const std::vector<std::string>& names) override;
   void ReplaceTogether(const std::vector<NewFile>& files) override;
   void ReplaceStreamed(const std::vector<std::string>& names, const StreamedWrite& write) override;
 

@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/race_folder.h"
@@ -90,6 +92,58 @@ TEST(CheckReplaceable, ADiskWithoutRoomFailsIt) {
             "cannot write ELEMENTS: No space left on device");
   EXPECT_EQ(scratch.Listing(), std::vector<std::string>{"ELEMENTS"});
   EXPECT_EQ(scratch.Content("ELEMENTS"), "old");
+}
+
+// Several files are checked with one temporary for each folder they lead
+// into, room made in it for each; a failure names the file it concerns.
+TEST(CheckReplaceable, SeveralFilesTakeOneTemporaryAFolder) {
+  // Notes which temporary each file's room went to.
+  class NotingFolder : public FaultyFolder {
+   public:
+    using FaultyFolder::FaultyFolder;
+    // Each file, and how much room its temporary held before.
+    std::vector<std::pair<std::string, off_t>> rooms;
+
+   protected:
+    int WriteTemporary(const std::string& name, int fd, std::string_view content) override {
+      rooms.emplace_back(name, ::lseek(fd, 0, SEEK_CUR));
+      EXPECT_EQ(content.size(), 4096u) << name;
+      return FaultyFolder::WriteTemporary(name, fd, content);
+    }
+  };
+  ScratchFolder scratch("furlex-checked");
+  scratch.Write("A", "old");
+  scratch.Write("own/D", "old");
+  Link(scratch, "own/D", "D");
+  const std::vector<std::string> before = scratch.Listing();
+  {
+    NotingFolder folder(scratch.path());
+    folder.CheckReplaceable({"A", "B", "C", "D"});
+    ASSERT_EQ(folder.rooms.size(), 4u);
+    EXPECT_EQ(folder.rooms, (std::vector<std::pair<std::string, off_t>>{
+                                {"A", 0}, {"B", 4096}, {"C", 8192}, {"D", 0}}))
+        << "A, B and C in one temporary; D, through its link, in own/";
+  }
+  {
+    NotingFolder folder(scratch.path());
+    folder.InjectFault(FileOperation::kWrite, "C");
+    EXPECT_EQ(ErrorOf([&] {
+                folder.CheckReplaceable({"A", "B", "C", "D"});
+              }),
+              "cannot write C: No space left on device");
+  }
+  MakeFolder(scratch, "C");
+  {
+    NotingFolder folder(scratch.path());
+    EXPECT_EQ(ErrorOf([&] {
+                folder.CheckReplaceable({"A", "B", "C", "D"});
+              }),
+              "cannot write C: Is a directory");
+    EXPECT_TRUE(folder.rooms.empty()) << "the kinds are checked before any room";
+  }
+  ::rmdir(scratch.Path("C").c_str());
+  EXPECT_EQ(scratch.Listing(), before) << "no temporary file left";
+  EXPECT_EQ(scratch.Listing("own"), std::vector<std::string>{"D"});
 }
 
 const std::vector<RaceFolder::NewFile> kSixFiles = {

@@ -72,8 +72,10 @@ Ending RunDaraviva(Services& services) {
                                      [](const std::string& name) { return !name.empty(); }));
   // Every file to be written is checked before anything is asked, so that
   // no typing is lost to a write that cannot be made.
-  if (user_horses > 0) folder.CheckReplaceable(kElementsFile);
-  for (const Element element : kAllElements) folder.CheckReplaceable(FileOf(element));
+  std::vector<std::string> written;
+  if (user_horses > 0) written.emplace_back(kElementsFile);
+  for (const Element element : kAllElements) written.emplace_back(FileOf(element));
+  folder.CheckReplaceable(written);
   // ELEMENTS only matters for the horses of the user's own.
   std::string set_aside;
   const std::optional<ElementsFile> kept =

@@ -15,8 +15,10 @@ void MemoryFolder::Replace(const std::string& name, std::string_view content) {
   files_[name] = std::string(content);
 }
 
-void MemoryFolder::CheckReplaceable(const std::string& name) {
-  if (failing_writes_.count(name) != 0) throw FileError("write", name, ENOSPC);
+void MemoryFolder::CheckReplaceable(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    if (failing_writes_.count(name) != 0) throw FileError("write", name, ENOSPC);
+  }
 }
 
 }  // namespace furlex

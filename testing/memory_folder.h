@@ -19,7 +19,8 @@ class MemoryFolder : public RaceFolder {
   std::unique_ptr<ByteSource> OpenInput(const std::string& name) override;
   void Replace(const std::string& name, std::string_view content) override;
   // Fails for a file whose writes fail (FailWrites), as a full disk would.
-  void CheckReplaceable(const std::string& name) override;
+  using RaceFolder::CheckReplaceable;
+  void CheckReplaceable(const std::vector<std::string>& names) override;
 
   void Put(const std::string& name, std::string content) { files_[name] = std::move(content); }
   bool Has(const std::string& name) const { return files_.count(name) != 0; }
