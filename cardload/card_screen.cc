@@ -10,6 +10,7 @@
 #include "cardload/horse_elements.h"
 #include "cardload/race_load.h"
 #include "console/race_files.h"
+#include "console/text_fit.h"
 
 namespace furlex {
 namespace {
@@ -20,17 +21,6 @@ constexpr int kFirstHorseRow = 4;
 constexpr int kLastListRow = 20;
 constexpr int kQuestionRow = 22;
 constexpr int kReasonRow = 24;
-
-std::string Cut(std::string text, std::size_t width) {
-  if (text.size() > width) text.resize(width);
-  return text;
-}
-
-std::string Padded(std::string text, std::size_t width) {
-  text = Cut(std::move(text), width);
-  text.resize(width, ' ');
-  return text;
-}
 
 std::string DistanceText(double yards) {
   return (yards < 0 ? "abt " : "") + FurlongsAnswer(yards) + " f";
@@ -52,14 +42,14 @@ void AskUntilTaken(Console& console, const std::string& question, Judge judge) {
     const std::string reason = judge(answer);
     console.PrintAt(kReasonRow, 1, std::string(kWidth - 1, ' '));
     if (reason.empty()) return;
-    console.PrintAt(kReasonRow, 3, Cut(reason, kWidth - 4));
+    console.PrintAt(kReasonRow, 3, CutToWidth(reason, kWidth - 4));
     console.EraseAnswer();
   }
 }
 
 void ShowRaces(Console& console, const Card& card) {
   console.ClearScreen();
-  console.PrintAt(1, 3, Cut("CARDLOAD   " + card.file_name, kWidth - 4));
+  console.PrintAt(1, 3, CutToWidth("CARDLOAD   " + card.file_name, kWidth - 4));
   if (!card.races.empty()) {
     const RaceHeader header = HeaderOf(card.races.front());
     console.PrintAt(2, 3, header.date + "   " + card.races.front().track);
@@ -70,25 +60,26 @@ void ShowRaces(Console& console, const Card& card) {
     for (int i = 0; i < std::ssize(card.races); ++i) {
       const CardRace& race = card.races[i];
       console.PrintAt(kFirstRaceRow + i, 3,
-                      Padded(std::to_string(race.number), 6) +
-                          Padded(DistanceText(race.distance_yards), 14) +
-                          Padded(SurfaceName(race.surface), 13) + Padded(race.race_class, 27) +
-                          std::to_string(race.horses.size()));
+                      FitToWidth(std::to_string(race.number), 6) +
+                          FitToWidth(DistanceText(race.distance_yards), 14) +
+                          FitToWidth(SurfaceName(race.surface), 13) +
+                          FitToWidth(race.race_class, 27) + std::to_string(race.horses.size()));
     }
     return;
   }
   // More races than rows: two columns, the surface as its code.
   for (const int column : {2, 41}) {
-    console.PrintAt(
-        4, column,
-        Padded("RACE", 5) + Padded("DISTANCE", 11) + Padded("", 2) + Padded("CLASS", 15) + "HRS");
+    console.PrintAt(4, column,
+                    FitToWidth("RACE", 5) + FitToWidth("DISTANCE", 11) + FitToWidth("", 2) +
+                        FitToWidth("CLASS", 15) + "HRS");
   }
   for (int i = 0; i < std::ssize(card.races) && i < 2 * rows; ++i) {
     const CardRace& race = card.races[i];
     console.PrintAt(kFirstRaceRow + i % rows, i < rows ? 2 : 41,
-                    Padded(std::to_string(race.number), 5) +
-                        Padded(DistanceText(race.distance_yards), 11) + Padded(race.surface, 2) +
-                        Padded(race.race_class, 15) + std::to_string(race.horses.size()));
+                    FitToWidth(std::to_string(race.number), 5) +
+                        FitToWidth(DistanceText(race.distance_yards), 11) +
+                        FitToWidth(race.surface, 2) + FitToWidth(race.race_class, 15) +
+                        std::to_string(race.horses.size()));
   }
 }
 
@@ -132,35 +123,36 @@ void ShowHorses(Console& console, const CardRace& race, const std::vector<Rateab
   console.ClearScreen();
   console.PrintAt(
       1, 3,
-      Cut("Race " + std::to_string(race.number) + ":  " + DistanceText(race.distance_yards) + "  " +
-              SurfaceName(race.surface) + "  " + race.race_class + "  " +
-              std::to_string(race.horses.size()) + " horses",
-          kWidth - 4));
+      CutToWidth("Race " + std::to_string(race.number) + ":  " + DistanceText(race.distance_yards) +
+                     "  " + SurfaceName(race.surface) + "  " + race.race_class + "  " +
+                     std::to_string(race.horses.size()) + " horses",
+                 kWidth - 4));
   const int rows = kLastListRow - kFirstHorseRow + 1;
   if (std::ssize(race.horses) <= rows) {
     console.PrintAt(3, 2, "PGM  HORSE               M/L    SPEED  CAN BE RATED");
     for (std::size_t i = 0; i < race.horses.size(); ++i) {
       const CardHorse& horse = race.horses[i];
-      console.PrintAt(
-          kFirstHorseRow + static_cast<int>(i), 2,
-          Cut(Padded(horse.program, 5) + Padded(horse.name, 20) + Padded(OddsText(horse), 7) +
-                  Padded(SpeedText(horse), 7) + RatedText(judged[i]),
-              kWidth - 2));
+      console.PrintAt(kFirstHorseRow + static_cast<int>(i), 2,
+                      CutToWidth(FitToWidth(horse.program, 5) + FitToWidth(horse.name, 20) +
+                                     FitToWidth(OddsText(horse), 7) +
+                                     FitToWidth(SpeedText(horse), 7) + RatedText(judged[i]),
+                                 kWidth - 2));
     }
     return;
   }
   // A field too large for a row a horse: two columns, and the reason a
   // horse cannot be rated shown when it is picked.
   for (const int column : {2, 41}) {
-    console.PrintAt(
-        3, column,
-        Padded("PGM", 4) + Padded("HORSE", 19) + Padded("M/L", 6) + Padded("SPD", 4) + "RATED");
+    console.PrintAt(3, column,
+                    FitToWidth("PGM", 4) + FitToWidth("HORSE", 19) + FitToWidth("M/L", 6) +
+                        FitToWidth("SPD", 4) + "RATED");
   }
   for (int i = 0; i < std::ssize(race.horses) && i < 2 * rows; ++i) {
     const CardHorse& horse = race.horses[i];
     console.PrintAt(kFirstHorseRow + i % rows, i < rows ? 2 : 41,
-                    Padded(horse.program, 4) + Padded(horse.name, 19) + Padded(OddsText(horse), 6) +
-                        Padded(SpeedText(horse), 4) + (judged[i].can ? "yes" : "no"));
+                    FitToWidth(horse.program, 4) + FitToWidth(horse.name, 19) +
+                        FitToWidth(OddsText(horse), 6) + FitToWidth(SpeedText(horse), 4) +
+                        (judged[i].can ? "yes" : "no"));
   }
 }
 
@@ -225,7 +217,7 @@ void ShowRatings(Console& console, const RaceLoad& load) {
   console.PrintAt(2, 3, "The race is in this folder, rated:");
   int row = 4;
   for (const LoadedHorse& horse : load.horses) {
-    console.PrintAt(row++, 3, Cut(RatingLine(load, horse), kWidth - 4));
+    console.PrintAt(row++, 3, CutToWidth(RatingLine(load, horse), kWidth - 4));
   }
   console.PrintAt(20, 28, "HIT ANY KEY TO CONTINUE");
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "console/number_text.h"
+#include "console/text_fit.h"
 #include "rating/horse_database.h"
 #include "rating/rating.h"
 
@@ -11,13 +12,6 @@ namespace {
 
 constexpr int kListRow = 7;
 constexpr int kNoticeRow = 23;  // where the key wait's line stands at the end
-
-// `text` cut or padded with blanks to `width` characters.
-std::string Fit(const std::string& text, std::size_t width) {
-  std::string fitted = text.substr(0, width);
-  fitted.resize(width, ' ');
-  return fitted;
-}
 
 void PrintCentred(Console& console, int row, const std::string& text) {
   console.PrintAt(row, (Screen::kColumns - static_cast<int>(text.size())) / 2 + 1, text);
@@ -66,16 +60,18 @@ std::vector<Posted> PostUnderHold(Console& console, RaceFolder& folder,
 }
 
 void ShowPosted(Console& console, const ResultRecord& record, const std::vector<Posted>& posted) {
-  console.PrintAt(4, 6, Fit(record.header.date, 12) + record.header.track_race_class.substr(0, 60));
+  console.PrintAt(
+      4, 6, FitToWidth(record.header.date, 12) + record.header.track_race_class.substr(0, 60));
   console.PrintAt(6, 6, "Slot  Horse                           Old value   New value");
   int row = kListRow;
   for (const Posted& horse : posted) {
     const Posting& posting = horse.posting;
-    std::string line = Fit(std::to_string(posting.slot), 6) + Fit(posting.name, 30) + "  ";
+    std::string line =
+        FitToWidth(std::to_string(posting.slot), 6) + FitToWidth(posting.name, 30) + "  ";
     if (!posting.postable) {
       line += "not posted";
     } else {
-      line += Fit(horse.old_value ? NumberToText(*horse.old_value) : "new", 12) +
+      line += FitToWidth(horse.old_value ? NumberToText(*horse.old_value) : "new", 12) +
               NumberToText(posting.value);
     }
     console.PrintAt(row++, 6, line);

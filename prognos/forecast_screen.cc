@@ -5,6 +5,7 @@
 
 #include "console/number_text.h"
 #include "console/race_files.h"
+#include "console/text_fit.h"
 #include "forecast/odds_line.h"
 
 namespace furlex {
@@ -25,20 +26,13 @@ constexpr std::size_t kBarWidth = 20;
 constexpr float kChancePerBarMark = 0.025f;
 constexpr float kFullBarChance = 0.5f;  // kBarWidth marks
 
-// `text` cut or padded with blanks to `width` characters.
-std::string Fit(const std::string& text, std::size_t width) {
-  std::string fitted = text.substr(0, width);
-  fitted.resize(width, ' ');
-  return fitted;
-}
-
 std::string FitRight(const std::string& text, std::size_t width) {
   if (text.size() >= width) return text.substr(0, width);
   return std::string(width - text.size(), ' ') + text;
 }
 
 std::string Cut(const std::string& text) {
-  return text.substr(0, Screen::kColumns);
+  return CutToWidth(text, Screen::kColumns);
 }
 
 // The value to two decimals, as a text ("0.5", "12.25", "3").
@@ -105,17 +99,17 @@ std::string OfferedOddsText(float odds) {
 
 std::string HorseRow(const ForecastRow& row) {
   const std::string rating = row.rating != 0 ? NumberToText(row.rating) : "not rated";
-  return Fit(std::to_string(row.rank) + ".", 4) + " " + Fit(std::to_string(row.slot), 4) + " " +
-         Fit(ShownName(row.name), 18) + " " + Fit(rating, 9) + " " +
-         FitRight(ChanceText(row.forecast.chance), 6) + " " +
-         Fit(ChanceBar(row.forecast.chance), kBarWidth) + " " +
-         Fit(QuoteOdds(row.forecast.fair_odds), 5) + " " +
-         Fit(OfferedOddsText(row.offered_odds), 6) + (row.forecast.overlay ? "*" : " ");
+  return FitToWidth(std::to_string(row.rank) + ".", 4) + " " +
+         FitToWidth(std::to_string(row.slot), 4) + " " + FitToWidth(ShownName(row.name), 18) + " " +
+         FitToWidth(rating, 9) + " " + FitRight(ChanceText(row.forecast.chance), 6) + " " +
+         FitToWidth(ChanceBar(row.forecast.chance), kBarWidth) + " " +
+         FitToWidth(QuoteOdds(row.forecast.fair_odds), 5) + " " +
+         FitToWidth(OfferedOddsText(row.offered_odds), 6) + (row.forecast.overlay ? "*" : " ");
 }
 
 std::string OthersRow(int others, float chance) {
   const std::string who = others == 1 ? "the 1 other" : "the " + std::to_string(others) + " others";
-  return std::string(10, ' ') + Fit(who, 18) + std::string(11, ' ') +
+  return std::string(10, ' ') + FitToWidth(who, 18) + std::string(11, ' ') +
          FitRight(ChanceText(chance), 6) + " " + ChanceBar(chance);
 }
 
@@ -163,7 +157,7 @@ void DrawForecast(Console& console, const ForecastInputs& inputs, const FactorVa
   PrintCentred(console, kTitleRow, "FURLEX PREDICTIONS");
   const RaceHeader shown = ShownHeader(race.header);
   console.PrintAt(kRaceRow, 1,
-                  Fit(shown.date, 12) + Fit(shown.track_race_class, 38) +
+                  FitToWidth(shown.date, 12) + FitToWidth(shown.track_race_class, 38) +
                       "Distance: " + race.race_distance_text.substr(0, 8) + " furlongs");
   const RaceForecast forecast = ForecastRace(inputs.field, values);
   const std::vector<ForecastRow> rows = RankForecast(inputs, forecast);
@@ -171,9 +165,9 @@ void DrawForecast(Console& console, const ForecastInputs& inputs, const FactorVa
     console.PrintAt(kFirstHorseRow, 1, "No horse of your own is in this race.");
   } else {
     console.PrintAt(kHeadRow, 1,
-                    Fit("Rank", 5) + Fit("Slot", 5) + Fit("Horse", 19) + Fit("Rating", 10) +
-                        FitRight("Win %", 6) + std::string(kBarWidth + 2, ' ') + Fit("Fair", 6) +
-                        "Offered");
+                    FitToWidth("Rank", 5) + FitToWidth("Slot", 5) + FitToWidth("Horse", 19) +
+                        FitToWidth("Rating", 10) + FitRight("Win %", 6) +
+                        std::string(kBarWidth + 2, ' ') + FitToWidth("Fair", 6) + "Offered");
   }
   int row = kFirstHorseRow;
   for (const ForecastRow& horse : rows) console.PrintAt(row++, 1, HorseRow(horse));

@@ -6,6 +6,7 @@
 
 #include "console/number_text.h"
 #include "console/service_error.h"
+#include "console/text_fit.h"
 #include "forecast/factors.h"
 #include "prognos/factors_file.h"
 #include "razavu/factor_answers.h"
@@ -40,11 +41,6 @@ void SetValue(FactorValues& values, int index, float value) {
   }
 }
 
-std::string Padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
 // What a weight does, in two lines that fit beside the range they name.
 std::array<std::string, 2> WeightsGuide() {
   std::string second = "in a horse's chance; 0 leaves it out";
@@ -62,18 +58,18 @@ void Draw(Console& console, const FactorValues& in_force, const std::string& bro
   console.ClearScreen();
   console.PrintAt(2, 20, "RAZAVU: THE FACTOR VALUES OF THE FORECAST");
   console.PrintAt(4, kNameColumn,
-                  Padded("Factor", kMeaningColumn - kNameColumn) +
-                      Padded("What it weighs", kInForceColumn - kMeaningColumn) +
-                      Padded("In force", kAnswerColumn - kInForceColumn) + "New value");
+                  FitToWidth("Factor", kMeaningColumn - kNameColumn) +
+                      FitToWidth("What it weighs", kInForceColumn - kMeaningColumn) +
+                      FitToWidth("In force", kAnswerColumn - kInForceColumn) + "New value");
   for (int i = 0; i < kValueCount; ++i) {
     const bool margin = i == kMarginIndex;
     const std::string name = margin ? kMarginName : kFactorInfo[i].name;
     const std::string meaning = margin ? kMarginMeaning : kFactorInfo[i].meaning;
-    std::string row = Padded(name, kMeaningColumn - kNameColumn) +
-                      Padded(meaning, kInForceColumn - kMeaningColumn) +
+    std::string row = FitToWidth(name, kMeaningColumn - kNameColumn) +
+                      FitToWidth(meaning, kInForceColumn - kMeaningColumn) +
                       NumberToText(ValueOf(in_force, i));
     if (answers[i]) {
-      row = Padded(row, kAnswerColumn - kNameColumn) + "? " + NumberToText(*answers[i]);
+      row = FitToWidth(row, kAnswerColumn - kNameColumn) + "? " + NumberToText(*answers[i]);
     }
     console.PrintAt(kFirstValueRow + i, kNameColumn, row);
   }
