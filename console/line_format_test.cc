@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "testing/piece_source.h"
+
 namespace furlex {
 namespace {
 
@@ -61,25 +63,9 @@ TEST(ItemReader, ReadsBackWhatEncodeLineWrote) {
   EXPECT_EQ(ReadAll(data), expected);
 }
 
-// A source that hands out one byte at a time, so every item straddles a
-// buffer boundary somewhere.
-class TrickleSource : public ByteSource {
- public:
-  explicit TrickleSource(std::string text) : text_(std::move(text)) {}
-  std::size_t Read(char* buffer, std::size_t capacity) override {
-    if (position_ == text_.size() || capacity == 0) return 0;
-    *buffer = text_[position_++];
-    return 1;
-  }
-
- private:
-  std::string text_;
-  std::size_t position_ = 0;
-};
-
 TEST(ItemReader, DoesNotDependOnHowTheBytesArrive) {
   const std::string data = "\"A \"\"Q\"\" B\",  7.5\r\n\"X\",\"\"\r\n";
-  TrickleSource source(data);
+  PieceSource source(data, 1);  // every item straddles a buffer boundary somewhere
   ItemReader reader(source);
   Texts items;
   std::string item;
@@ -87,23 +73,6 @@ TEST(ItemReader, DoesNotDependOnHowTheBytesArrive) {
   EXPECT_EQ(items, ReadAll(data));
   EXPECT_EQ(items, (Texts{"A \"Q\" B", "7.5", "X", ""}));
 }
-
-// A source that hands out `piece` bytes at a time.
-class PieceSource : public ByteSource {
- public:
-  PieceSource(std::string text, std::size_t piece) : text_(std::move(text)), piece_(piece) {}
-  std::size_t Read(char* buffer, std::size_t capacity) override {
-    const std::size_t n = std::min({piece_, capacity, text_.size() - position_});
-    text_.copy(buffer, n, position_);
-    position_ += n;
-    return n;
-  }
-
- private:
-  std::string text_;
-  std::size_t piece_;
-  std::size_t position_ = 0;
-};
 
 TEST(ItemReader, ReadsLongAndShortItemsTheSameInPiecesOfAnySize) {
   static const struct {

@@ -16,6 +16,7 @@
 #include "console/race_folder.h"
 #include "console/service_error.h"
 #include "testing/pastperf_test_support.h"
+#include "testing/piece_source.h"
 
 namespace furlex {
 namespace {
@@ -204,7 +205,7 @@ TEST(HorseAveragesSearch, AnItemTooLongToReadWholeEndsTheProgram) {
 // tests hold it to what reading every item says, on files of every shape.
 
 constexpr float kValueBefore = -7.5f;  // *value when the search starts
-constexpr std::size_t kWhole = static_cast<std::size_t>(-1);
+constexpr std::size_t kWhole = PieceSource::kWhole;
 
 // What a search came to: whether the name was found, the value and the
 // remembered name afterwards, and the report of the error that ended it.
@@ -221,36 +222,16 @@ std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
              << outcome.remembered_name.substr(0, 40) << "\" [" << outcome.report << "]";
 }
 
-// AVERAGES.TXT handed out at most `piece` bytes a read, so that records
-// fall across the reader's buffer anywhere; a read fails once `readable`
-// bytes are out.
-class PieceSource : public ByteSource {
- public:
-  PieceSource(std::string text, std::size_t piece, std::size_t readable)
-      : text_(std::move(text)), piece_(piece), readable_(readable) {}
-  std::size_t Read(char* buffer, std::size_t capacity) override {
-    if (position_ >= readable_) throw ServiceError("cannot read AVERAGES.TXT: Input/output error");
-    const std::size_t n =
-        std::min({capacity, piece_, text_.size() - position_, readable_ - position_});
-    text_.copy(buffer, n, position_);
-    position_ += n;
-    return n;
-  }
-
- private:
-  std::string text_;
-  std::size_t piece_;
-  std::size_t readable_;
-  std::size_t position_ = 0;
-};
-
 class PieceFolder : public RaceFolder {
  public:
   PieceFolder(std::string averages, std::size_t piece, std::size_t readable = kWhole)
       : averages_(std::move(averages)), piece_(piece), readable_(readable) {}
   std::unique_ptr<ByteSource> OpenInput(const std::string& name) override {
     EXPECT_EQ(name, "AVERAGES.TXT");
-    return std::make_unique<PieceSource>(averages_, piece_, readable_);
+    // Handed out at most `piece` bytes a read, so that records fall across
+    // the reader's buffer anywhere; a read fails once `readable` bytes are out.
+    return std::make_unique<PieceSource>(averages_, piece_, readable_,
+                                         "cannot read AVERAGES.TXT: Input/output error");
   }
   void Replace(const std::string& name, std::string_view) override {
     ADD_FAILURE() << "wrote " << name;

@@ -8,6 +8,7 @@
 
 #include "console/service_error.h"
 #include "testing/error_of.h"
+#include "testing/piece_source.h"
 
 namespace furlex {
 namespace {
@@ -72,19 +73,6 @@ TEST(EncodeDatabase, OneRecordALineThatReadsBack) {
   EXPECT_EQ(Names(DecodeDatabase(text)), Names(records));
 }
 
-// A source that gives a few bytes at a time, so that every record and the
-// bytes after the end record cross the reader's buffers.
-class TrickleSource : public ByteSource {
- public:
-  explicit TrickleSource(std::string text) : text_(std::move(text)) {}
-  std::size_t Read(char* buffer, std::size_t capacity) override {
-    return text_.Read(buffer, std::min<std::size_t>(capacity, 7));
-  }
-
- private:
-  StringSource text_;
-};
-
 TEST(PostToDatabase, UpdatesTheFirstRecordOfTheNameOrAddsBeforeTheEndRecord) {
   const std::string database =
       "\"A\",1\r\n\"TWIN\",2\r\nB,3\n\"TWIN\",4\r\n\"ZZEND\",1.4\r\nnotes, \"kept\"\r\n";
@@ -101,7 +89,7 @@ TEST(PostToDatabase, UpdatesTheFirstRecordOfTheNameOrAddsBeforeTheEndRecord) {
     EXPECT_EQ(sink.text(), posted);
   }
   {
-    TrickleSource source(database);
+    PieceSource source(database, 7);  // records and what follows the end cross buffers
     StringSink sink;
     EXPECT_EQ(PostToDatabase(source, sink, postings), replaced);
     EXPECT_EQ(sink.text(), posted);
