@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "console/line_format.h"
+#include "testing/items_of.h"
 #include "testing/scratch_folder.h"
 
 namespace furlex {
@@ -50,15 +51,6 @@ int RunCommand(const std::vector<std::string>& args, std::string* out, std::stri
   *out = out_stream.str();
   *err = err_stream.str();
   return status;
-}
-
-std::vector<std::string> ItemsOf(const std::string& text) {
-  StringSource source(text);
-  ItemReader reader(source);
-  std::vector<std::string> items;
-  std::string item;
-  while (reader.Next(&item)) items.push_back(item);
-  return items;
 }
 
 TEST(CommandLine, WrongArgumentsAreRefusedWithTheUsage) {

@@ -7,18 +7,10 @@
 
 #include "console/line_format.h"
 #include "console/service_error.h"
+#include "testing/items_of.h"
 
 namespace furlex {
 namespace {
-
-std::vector<std::string> ItemsOf(const std::string& text) {
-  StringSource source(text);
-  ItemReader reader(source);
-  std::vector<std::string> items;
-  std::string item;
-  while (reader.Next(&item)) items.push_back(item);
-  return items;
-}
 
 std::string DecodeError(const std::string& text) {
   try {

@@ -16,6 +16,7 @@
 #include "console/number_text.h"
 #include "console/race_files.h"
 #include "rating/result_record.h"
+#include "testing/items_of.h"
 #include "testing/program_run.h"
 
 namespace furlex::pastperf_testing {
@@ -109,15 +110,6 @@ inline std::string ScreenOf(std::initializer_list<Placed> placed) {
 // Row `row` of `screen` from `column` on, `length` characters.
 inline std::string TextAt(const Screen& screen, int row, int column, int length) {
   return screen.Row(row).substr(column - 1, length);
-}
-
-inline std::vector<std::string> ItemsOf(const std::string& content) {
-  StringSource source(content);
-  ItemReader reader(source);
-  std::vector<std::string> items;
-  std::string item;
-  while (reader.Next(&item)) items.push_back(item);
-  return items;
 }
 
 // A file written by one write of `expected`: one line, each number item
